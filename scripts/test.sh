@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Typeloom with its tests and runs them all,
+# then gives each fuzz harness a few seconds when clang is present.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TYPELOOM_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
+if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
+  FUZZ_SECONDS=${FUZZ_SECONDS:-5} "$root/scripts/fuzz.sh"
+fi

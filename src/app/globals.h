@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Values shared by the whole program for the whole run. Start-up sets them;
+// storage, favourites and printing read them.
+namespace globals {
+inline QString sExeName;      // the application name, "Typeloom"
+inline bool bIsInIDE = false; // always false in a built program
+inline QString sStoragePath;  // per-user storage folder, no trailing '/'
+inline QString sSettingsFile; // sStoragePath + "/Settings.ini"
+} // namespace globals
