@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal message boxes. The icon, title, text and buttons are all visible to a
+// test double, which also chooses the answer.
+class MessageBox {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, AbortRetryIgnore, RetryCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+    virtual ~MessageBox() = default;
+    virtual Answer show(QWidget *parent, const QString &text, Buttons buttons, Icon icon,
+                        const QString &title) = 0;
+};
+
+class QtMessageBox : public MessageBox {
+public:
+    Answer show(QWidget *parent, const QString &text, Buttons buttons, Icon icon,
+                const QString &title) override;
+};

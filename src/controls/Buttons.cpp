@@ -1,0 +1,82 @@
+#include "controls/Buttons.h"
+
+#include <QSignalBlocker>
+
+CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
+    : QPushButton(parent)
+{
+    initControl(name, index);
+    setObjectName(objectNameFor());
+    connect(this, &QPushButton::clicked, this, &CommandButton::click);
+}
+
+bool CommandButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    return true;
+}
+
+bool CommandButton::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+CheckBox::CheckBox(const QString &name, QWidget *parent)
+    : QCheckBox(parent)
+{
+    initControl(name, -1);
+    setObjectName(objectNameFor());
+    connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+}
+
+bool CheckBox::setCaption(const QString &caption)
+{
+    setText(caption);
+    return true;
+}
+
+bool CheckBox::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+OptionButton::OptionButton(const QString &name, int index, QWidget *parent)
+    : QRadioButton(parent)
+{
+    initControl(name, index);
+    setObjectName(objectNameFor());
+    connect(this, &QRadioButton::clicked, this, &OptionButton::click);
+}
+
+bool OptionButton::setCaption(const QString &caption)
+{
+    setText(caption);
+    return true;
+}
+
+bool OptionButton::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+void OptionButton::setValue(bool chosen)
+{
+    if (!chosen) {
+        // An exclusive group refuses to uncheck its chosen member directly.
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(true);
+        return;
+    }
+    setChecked(true);
+    emit click();
+}
+
+void OptionButton::mark()
+{
+    const QSignalBlocker blocker(this);
+    setChecked(true);
+}

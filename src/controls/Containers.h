@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/Control.h"
+
+#include <QFrame>
+
+// A frame groups controls; with a border it draws a box. Its caption is kept
+// but not drawn: the window's frames carry no visible title.
+class Frame : public QFrame, public Control {
+    Q_OBJECT
+public:
+    Frame(const QString &name, int index, bool border, QWidget *parent = nullptr);
+
+    QString kindName() const override { return QStringLiteral("Frame"); }
+    std::optional<QString> caption() const override { return m_caption; }
+    bool setCaption(const QString &caption) override;
+    std::optional<QString> toolTipText() const override { return toolTip(); }
+    bool setToolTipText(const QString &text) override;
+
+private:
+    QString m_caption;
+};
+
+// A borderless panel that only holds other controls.
+class PictureBox : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit PictureBox(const QString &name, QWidget *parent = nullptr);
+
+    QString kindName() const override { return QStringLiteral("PictureBox"); }
+    std::optional<QString> toolTipText() const override { return toolTip(); }
+    bool setToolTipText(const QString &text) override;
+};

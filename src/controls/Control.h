@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the window's generic code (the caption loader, tests that look controls
+// up by name) needs of any control: its kind, its name and array index, its
+// Tag, and the caption and tooltip properties where the kind has them.
+// A kind without a property answers std::nullopt / false, which callers treat
+// as a failed property access.
+class Control {
+public:
+    virtual ~Control() = default;
+
+    virtual QString kindName() const = 0;
+
+    QString controlName() const { return m_name; }
+    int controlIndex() const { return m_index; }
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    virtual std::optional<QString> caption() const { return std::nullopt; }
+    virtual bool setCaption(const QString &) { return false; }
+    virtual std::optional<QString> toolTipText() const { return std::nullopt; }
+    virtual bool setToolTipText(const QString &) { return false; }
+
+protected:
+    // index is -1 for a control that is not a member of a control array.
+    void initControl(const QString &name, int index) {
+        m_name = name;
+        m_index = index;
+    }
+    // Name used as the widget's objectName: "fntLst", or "lblF_12" in an array.
+    QString objectNameFor() const {
+        return m_index < 0 ? m_name : m_name + QLatin1Char('_') + QString::number(m_index);
+    }
+
+private:
+    QString m_name;
+    int m_index = -1;
+    QString m_tag;
+};

@@ -1,0 +1,78 @@
+#include "controls/Label.h"
+
+#include <QMouseEvent>
+
+namespace {
+// Access-key marks are not shown: "&&" stands for one "&", a single "&" is dropped.
+QString withoutAccessMarks(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        else if (text[i] == QLatin1Char('&'))
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+} // namespace
+
+Label::Label(const QString &name, int index, QWidget *parent)
+    : QLabel(parent)
+{
+    initControl(name, index);
+    setObjectName(objectNameFor());
+    setTextFormat(Qt::PlainText);
+}
+
+bool Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    showCaption();
+    emit change();
+    return true;
+}
+
+bool Label::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+void Label::setUseMnemonic(bool on)
+{
+    m_useMnemonic = on;
+    showCaption();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    showCaption();
+}
+
+void Label::setBackColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QColor Label::backColor() const { return palette().color(QPalette::Window); }
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->pos()))
+        emit click();
+}
+
+void Label::showCaption()
+{
+    setText(m_useMnemonic ? withoutAccessMarks(m_caption) : m_caption);
+    if (m_autoSize)
+        adjustSize();
+}

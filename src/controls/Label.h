@@ -1,0 +1,38 @@
+#pragma once
+
+#include "controls/Control.h"
+
+#include <QLabel>
+
+// A label whose every caption set raises Change, and which raises Click when
+// pressed while enabled. With mnemonics off an "&" is shown as itself.
+class Label : public QLabel, public Control {
+    Q_OBJECT
+public:
+    explicit Label(const QString &name, int index = -1, QWidget *parent = nullptr);
+
+    QString kindName() const override { return QStringLiteral("Label"); }
+    std::optional<QString> caption() const override { return m_caption; }
+    bool setCaption(const QString &caption) override;
+    std::optional<QString> toolTipText() const override { return toolTip(); }
+    bool setToolTipText(const QString &text) override;
+
+    void setUseMnemonic(bool on);
+    void setAutoSize(bool on);
+    void setBackColor(const QColor &color);
+    QColor backColor() const;
+
+signals:
+    void change();
+    void click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void showCaption();
+
+    QString m_caption;
+    bool m_useMnemonic = true;
+    bool m_autoSize = false;
+};

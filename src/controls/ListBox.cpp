@@ -1,0 +1,150 @@
+#include "controls/ListBox.h"
+
+#include "controls/StringListModel.h"
+
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
+    : QListView(parent)
+    , m_model(new StringListModel(sorting == Sorting::Sorted, this))
+{
+    initControl(name, -1);
+    setObjectName(objectNameFor());
+    setModel(m_model);
+    // Every row has the list's one font, so rows never need measuring one by one.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ListBox::onCurrentChanged);
+    // A reset drops the selection without a currentChanged signal.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_listIndex = -1; });
+}
+
+bool ListBox::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+int ListBox::addItem(const QString &item)
+{
+    const int row = m_model->add(item);
+    if (m_listIndex >= row)
+        ++m_listIndex;
+    return row;
+}
+
+void ListBox::addItems(const QStringList &items) { m_model->addAll(items); }
+
+void ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    // Removing the selected entry leaves nothing selected and raises no Click,
+    // rather than letting the view move the selection to a neighbour.
+    const QScopedValueRollback quiet(m_quiet, true);
+    if (index == m_listIndex) {
+        selectionModel()->clear();
+        m_listIndex = -1;
+    } else if (index < m_listIndex) {
+        --m_listIndex;
+    }
+    m_model->removeAt(index);
+    if (m_listIndex < 0)
+        selectionModel()->clear();
+}
+
+void ListBox::clear()
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    m_model->clear();
+    m_listIndex = -1;
+}
+
+int ListBox::listCount() const { return m_model->rowCount(); }
+
+QString ListBox::list(int index) const
+{
+    return index >= 0 && index < listCount() ? m_model->items().at(index) : QString();
+}
+
+const QStringList &ListBox::items() const { return m_model->items(); }
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= listCount()) {
+        const QScopedValueRollback quiet(m_quiet, true);
+        selectionModel()->clear();
+        m_listIndex = -1;
+        return;
+    }
+    const QModelIndex modelIndex = m_model->index(index);
+    selectionModel()->setCurrentIndex(modelIndex, QItemSelectionModel::ClearAndSelect);
+    scrollTo(modelIndex);
+}
+
+int ListBox::findString(const QString &prefix) const { return m_model->findPrefix(prefix); }
+
+int ListBox::findStringExact(const QString &text) const { return m_model->findExact(text); }
+
+void ListBox::setColumns(int columns)
+{
+    m_columns = columns;
+    if (columns > 0) {
+        setFlow(QListView::TopToBottom);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        setFlow(QListView::TopToBottom);
+        setWrapping(false);
+        setGridSize({});
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    updateGrid();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListView::mouseReleaseEvent(event);
+    emit mouseUp(event->button(), event->modifiers(), event->pos());
+}
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    updateGrid();
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateGrid();
+}
+
+void ListBox::onCurrentChanged(const QModelIndex &current)
+{
+    const int row = current.isValid() ? current.row() : -1;
+    if (m_quiet)
+        return;
+    const bool changed = row != m_listIndex;
+    m_listIndex = row;
+    if (changed && row >= 0)
+        emit click();
+}
+
+void ListBox::updateGrid()
+{
+    if (m_columns <= 0)
+        return;
+    // Each column is the list's width divided by the column count; a row is one
+    // line of the list's font.
+    const int columnWidth = qMax(1, viewport()->width() / m_columns);
+    const int rowHeight = fontMetrics().height() + 2;
+    setGridSize(QSize(columnWidth, rowHeight));
+}

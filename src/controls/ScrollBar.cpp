@@ -1,0 +1,46 @@
+#include "controls/ScrollBar.h"
+
+ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
+    : QScrollBar(orientation, parent)
+{
+    initControl(name, -1);
+    setObjectName(objectNameFor());
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBar::onValueChanged);
+    connect(this, &QScrollBar::sliderPressed, this, [this] { m_valueAtPress = value(); });
+    connect(this, &QScrollBar::sliderReleased, this, &ScrollBar::onSliderReleased);
+}
+
+bool ScrollBar::setToolTipText(const QString &text)
+{
+    setToolTip(text);
+    return true;
+}
+
+void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange)
+{
+    setRange(min, max);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+}
+
+bool ScrollBar::setValueChecked(int newValue)
+{
+    if (newValue < minimum() || newValue > maximum())
+        return false;
+    setValue(newValue);
+    return true;
+}
+
+void ScrollBar::onValueChanged()
+{
+    if (isSliderDown())
+        emit scroll();
+    else
+        emit change();
+}
+
+void ScrollBar::onSliderReleased()
+{
+    if (value() != m_valueAtPress)
+        emit change();
+}

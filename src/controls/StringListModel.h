@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// Plain strings for a list view, optionally kept in case-insensitive order.
+// Equal names (ignoring case) keep the order in which they were added.
+class StringListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit StringListModel(bool sorted, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    bool isSorted() const { return m_sorted; }
+    const QStringList &items() const { return m_items; }
+
+    int add(const QString &item);
+    // Same result as adding the names one by one, with a single model reset.
+    void addAll(const QStringList &items);
+    void removeAt(int row);
+    void clear();
+
+    int findPrefix(const QString &prefix) const;
+    int findExact(const QString &text) const;
+
+private:
+    int upperBound(const QString &item) const;
+    int lowerBound(const QString &item) const;
+
+    bool m_sorted;
+    QStringList m_items;
+};

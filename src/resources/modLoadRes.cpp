@@ -1,0 +1,92 @@
+#include "resources/modLoadRes.h"
+
+#include "app/frmTypeloom.h"
+#include "controls/Control.h"
+#include "resources/StringTable.h"
+
+#include <cmath>
+#include <limits>
+
+namespace modLoadRes {
+
+namespace {
+
+// The text of a numeric string read as a 16-bit number: nothing when the number
+// does not fit or the table has no such text.
+std::optional<QString> textOfNumber(const QString &numeric, const TextSource &texts)
+{
+    const double value = std::nearbyint(numeric.trimmed().toDouble());
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return texts(static_cast<int>(value));
+}
+
+// One property change that may fail; a failure raises the control's error flag.
+class ControlTexts {
+public:
+    ControlTexts(Control &control, const TextSource &texts)
+        : m_control(control)
+        , m_texts(texts)
+    {
+    }
+
+    void applyToMenu()
+    {
+        const std::optional<QString> caption = m_control.caption();
+        if (!caption)
+            m_failed = true;
+        else if (isNumeric(*caption) && !m_failed)
+            set(*caption, &Control::setCaption);
+    }
+
+    void applyToOther()
+    {
+        if (isNumeric(m_control.tag()) && !m_failed)
+            set(m_control.tag(), &Control::setCaption);
+        const std::optional<QString> tip = m_control.toolTipText();
+        if (!tip)
+            m_failed = true;
+        else if (isNumeric(*tip) && !m_failed)
+            set(*tip, &Control::setToolTipText);
+    }
+
+private:
+    void set(const QString &number, bool (Control::*setter)(const QString &))
+    {
+        const std::optional<QString> text = textOfNumber(number, m_texts);
+        if (!text || !(m_control.*setter)(*text))
+            m_failed = true;
+    }
+
+    Control &m_control;
+    const TextSource &m_texts;
+    bool m_failed = false;
+};
+
+} // namespace
+
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+void LoadResTexts(const QList<Control *> &controls, const TextSource &texts)
+{
+    for (Control *control : controls) {
+        ControlTexts apply(*control, texts);
+        if (control->kindName() == QLatin1String("Menu"))
+            apply.applyToMenu();
+        else
+            apply.applyToOther();
+    }
+}
+
+void LoadResTexts(frmTypeloom &form)
+{
+    // The window itself carries no Tag, so its caption is left as it is.
+    LoadResTexts(form.controls(), &StringTable::text);
+}
+
+} // namespace modLoadRes
