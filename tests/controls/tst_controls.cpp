@@ -1,0 +1,204 @@
+#include "controls/Buttons.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/ScrollBar.h"
+#include "controls/twips.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void sortedInsertIgnoresCaseAndKeepsTies();
+    void batchFillMatchesOneByOne();
+    void search_data();
+    void search();
+    void clickOnEverySelectionChange();
+    void removingSelectedEntryLeavesNothingSelected();
+    void scrollBarRefusesOutOfRange();
+    void scrollBarDragRaisesScrollThenChange();
+    void labelChangeAndAmpersand();
+    void optionGroupClearsOthersAndClicks();
+    void twipsRoundTrip();
+};
+
+void TestControls::sortedInsertIgnoresCaseAndKeepsTies()
+{
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    for (const char *name : {"beta", "Alpha", "alpha", "BETA", "Gamma", "ALPHA"})
+        list.addItem(QString::fromLatin1(name));
+    QCOMPARE(list.items(), QStringList({"Alpha", "alpha", "ALPHA", "beta", "BETA", "Gamma"}));
+}
+
+void TestControls::batchFillMatchesOneByOne()
+{
+    const QStringList names = {"zeta", "Eta", "eta", "Theta", "ETA", "alpha", "Zeta", "theta"};
+    ListBox oneByOne(QStringLiteral("a"), ListBox::Sorting::Sorted);
+    ListBox batch(QStringLiteral("b"), ListBox::Sorting::Sorted);
+    oneByOne.addItem(QStringLiteral("eTa"));
+    batch.addItem(QStringLiteral("eTa"));
+    for (const QString &name : names)
+        oneByOne.addItem(name);
+    batch.addItems(names);
+    QCOMPARE(batch.items(), oneByOne.items());
+
+    ListBox unsorted(QStringLiteral("c"), ListBox::Sorting::Unsorted);
+    unsorted.addItems(names);
+    QCOMPARE(unsorted.items(), names);
+}
+
+void TestControls::search_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("prefixIndex");
+    QTest::addColumn<int>("exactIndex");
+
+    // Sorted: Amber, Arch, Arch Bold, aster, Zapf
+    for (bool sorted : {true, false}) {
+        const QByteArray kind = sorted ? "sorted " : "unsorted ";
+        const int arch = sorted ? 1 : 3;
+        QTest::newRow(kind + "prefix found") << sorted << "ar" << arch << -1;
+        QTest::newRow(kind + "other case") << sorted << "ARCH" << arch << arch;
+        QTest::newRow(kind + "exact lower") << sorted << "aster" << (sorted ? 3 : 0) << (sorted ? 3 : 0);
+        QTest::newRow(kind + "not found") << sorted << "b" << -1 << -1;
+        QTest::newRow(kind + "longer than any") << sorted << "Arch Bold Italic" << -1 << -1;
+        QTest::newRow(kind + "empty text") << sorted << "" << 0 << -1;
+    }
+}
+
+void TestControls::search()
+{
+    QFETCH(bool, sorted);
+    QFETCH(QString, text);
+    ListBox list(QStringLiteral("l"),
+                 sorted ? ListBox::Sorting::Sorted : ListBox::Sorting::Unsorted);
+    for (const char *name : {"aster", "Amber", "Zapf", "Arch", "Arch Bold"})
+        list.addItem(QString::fromLatin1(name));
+    QTEST(list.findString(text), "prefixIndex");
+    QTEST(list.findStringExact(text), "exactIndex");
+}
+
+void TestControls::clickOnEverySelectionChange()
+{
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C"});
+    list.show();
+    QSignalSpy clicks(&list, &ListBox::click);
+
+    list.setListIndex(1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.text(), QStringLiteral("B"));
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.listIndex(), 2);
+
+    const QRect first = list.visualRect(list.model()->index(0, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first.center());
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.listIndex(), 0);
+
+    // Refilling drops the selection quietly.
+    list.clear();
+    list.addItems({"D"});
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(clicks.count(), 3);
+}
+
+void TestControls::removingSelectedEntryLeavesNothingSelected()
+{
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C"});
+    list.setListIndex(1);
+    QSignalSpy clicks(&list, &ListBox::click);
+    list.removeItem(1);
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.items(), QStringList({"A", "C"}));
+    QCOMPARE(clicks.count(), 0);
+
+    list.setListIndex(1);
+    list.removeItem(0);
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(list.text(), QStringLiteral("C"));
+}
+
+void TestControls::scrollBarRefusesOutOfRange()
+{
+    ScrollBar bar(QStringLiteral("vscVS"), Qt::Vertical);
+    bar.setLimits(2, 80, 1, 10);
+    QVERIFY(bar.setValueChecked(14));
+    QSignalSpy changes(&bar, &ScrollBar::change);
+    QVERIFY(!bar.setValueChecked(81));
+    QVERIFY(!bar.setValueChecked(1));
+    QCOMPARE(bar.value(), 14);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(bar.setValueChecked(80));
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestControls::scrollBarDragRaisesScrollThenChange()
+{
+    ScrollBar bar(QStringLiteral("hscF"), Qt::Horizontal);
+    bar.setLimits(8, 80, 1, 1);
+    QSignalSpy changes(&bar, &ScrollBar::change);
+    QSignalSpy scrolls(&bar, &ScrollBar::scroll);
+    bar.setSliderDown(true);
+    bar.setSliderPosition(20);
+    bar.setSliderPosition(30);
+    QCOMPARE(scrolls.count(), 2);
+    QCOMPARE(changes.count(), 0);
+    bar.setSliderDown(false);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(bar.value(), 30);
+}
+
+void TestControls::labelChangeAndAmpersand()
+{
+    Label label(QStringLiteral("lblS"));
+    QSignalSpy changes(&label, &Label::change);
+    label.setUseMnemonic(false);
+    label.setCaption(QStringLiteral("Fish & Chips"));
+    QCOMPARE(label.text(), QStringLiteral("Fish & Chips"));
+    label.setCaption(QStringLiteral("Fish & Chips"));
+    QCOMPARE(changes.count(), 2);
+
+    Label heading(QStringLiteral("lblDum"), 1);
+    heading.setCaption(QStringLiteral("&Quick && easy"));
+    QCOMPARE(heading.text(), QStringLiteral("Quick & easy"));
+    QCOMPARE(heading.objectName(), QStringLiteral("lblDum_1"));
+}
+
+void TestControls::optionGroupClearsOthersAndClicks()
+{
+    QWidget panel;
+    OptionButton first(QStringLiteral("optSymF"), 0, &panel);
+    OptionButton second(QStringLiteral("optSymF"), 1, &panel);
+    QSignalSpy firstClicks(&first, &OptionButton::click);
+    QSignalSpy secondClicks(&second, &OptionButton::click);
+
+    first.setValue(true);
+    QCOMPARE(firstClicks.count(), 1);
+    second.QAbstractButton::click(); // as a user's click
+    QVERIFY(second.value());
+    QVERIFY(!first.value());
+    QCOMPARE(secondClicks.count(), 1);
+    second.QAbstractButton::click(); // choosing the chosen one again still clicks
+    QCOMPARE(secondClicks.count(), 2);
+    first.mark();
+    QVERIFY(first.value() && !second.value());
+    QCOMPARE(firstClicks.count(), 1);
+}
+
+void TestControls::twipsRoundTrip()
+{
+    QWidget widget;
+    twips::place(&widget, 60, -75, 9165, 6765);
+    QCOMPARE(widget.geometry(), QRect(4, -5, 611, 451));
+    QCOMPARE(twips::width(&widget), 9165.0f);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

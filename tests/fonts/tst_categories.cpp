@@ -1,0 +1,166 @@
+#include "app/frmTypeloom.h"
+#include "fonts/CategoryController.h"
+#include "fonts/FontconfigCatalogue.h"
+#include "fonts/modsprFnts.h"
+#include "support/FakeFontCatalogue.h"
+
+#include <QTest>
+
+namespace {
+constexpr int TT = FontType::TrueType;
+
+// Records the count heading at the moment the catalogue is read.
+class WatchingCatalogue : public FakeFontCatalogue {
+public:
+    using FakeFontCatalogue::FakeFontCatalogue;
+    Label *heading = nullptr;
+    mutable QString headingDuringFill;
+    QList<FontFamilyRecord> families() const override {
+        headingDuringFill = heading->caption().value_or(QString());
+        return FakeFontCatalogue::families();
+    }
+};
+
+bool labelAvailable(frmTypeloom &form, int index) {
+    Label *label = form.lblF(index);
+    const QColor expected =
+        QPalette().color(label->isEnabled() ? QPalette::Base : QPalette::Button);
+    return label->isEnabled() && label->backColor() == expected;
+}
+
+QString heading(frmTypeloom &form) {
+    return form.lblDum(1)->caption().value_or(QString());
+}
+} // namespace
+
+class TestCategories : public QObject {
+    Q_OBJECT
+private slots:
+    void realFontsByCategory_data();
+    void realFontsByCategory();
+    void jumpLabelsFollowListedNames();
+    void emptyFavoritesDisableEveryLabel();
+    void choosingShownCategoryRebuilds();
+    void removeSelectedFontFromFavorites();
+    void symbolOnlyForTrueType();
+};
+
+void TestCategories::realFontsByCategory_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("notListed");
+    QTest::newRow("truetype") << 0 << QStringList{"DejaVu Sans", "Wingdings", "Tahoma"}
+                              << QStringList{"Nimbus Sans", "Courier", "Lucida"};
+    QTest::newRow("device") << 1 << QStringList{"Nimbus Sans", "C059"}
+                            << QStringList{"DejaVu Sans", "Courier", "Wingdings"};
+    QTest::newRow("symbol") << 2 << QStringList{"Wingdings", "Webdings", "Marlett"}
+                            << QStringList{"DejaVu Sans", "Nimbus Sans", "Courier"};
+    QTest::newRow("raster") << 3 << QStringList{"Courier", "Lucida", "System"}
+                            << QStringList{"DejaVu Sans", "Nimbus Sans", "Wingdings"};
+}
+
+void TestCategories::realFontsByCategory() {
+    QFETCH(int, category);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, notListed);
+    FontconfigCatalogue catalogue;
+    frmTypeloom form;
+    CategoryController categories(form, catalogue);
+    form.optSymF(category)->setValue(true);
+
+    for (const QString &name : listed)
+        QVERIFY2(form.fntLst->findStringExact(name) > -1, qPrintable(name));
+    for (const QString &name : notListed)
+        QVERIFY2(form.fntLst->findStringExact(name) == -1, qPrintable(name));
+    const QStringList items = form.fntLst->items();
+    QCOMPARE(QSet<QString>(items.cbegin(), items.cend()).size(), items.size());
+    QCOMPARE(heading(form), QStringLiteral("Fonts - %1").arg(items.size()));
+    for (const QString &name : items)
+        QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));
+}
+
+void TestCategories::jumpLabelsFollowListedNames() {
+    FakeFontCatalogue catalogue({{"apple", TT, false},
+                                 {"9 Lives", TT, false},
+                                 {"Zed", TT, false},
+                                 {"@Vertical", TT, false},
+                                 {"Bitmap", FontType::Raster, false}});
+    frmTypeloom form;
+    CategoryController categories(form, catalogue);
+    categories.SelectCategory(0);
+
+    QCOMPARE(form.fntLst->items(), QStringList({"9 Lives", "@Vertical", "apple", "Zed"}));
+    for (int i = 0; i < 36; ++i) {
+        const bool expected = i == 9 || i == 10 || i == 35;
+        QCOMPARE(labelAvailable(form, i), expected);
+    }
+}
+
+void TestCategories::emptyFavoritesDisableEveryLabel() {
+    FakeFontCatalogue catalogue({{"Arial", TT, false}});
+    frmTypeloom form;
+    CategoryController categories(form, catalogue);
+    categories.SelectCategory(0);
+    form.optSymF(4)->setValue(true);
+    QCOMPARE(form.fntLst->listCount(), 0);
+    QCOMPARE(heading(form), QStringLiteral("Fonts - 0"));
+    for (int i = 0; i < 36; ++i) {
+        QVERIFY(!form.lblF(i)->isEnabled());
+        QCOMPARE(form.lblF(i)->backColor(), QPalette().color(QPalette::Button));
+    }
+    QCOMPARE(catalogue.enumerationCount(), 1);
+    QCOMPARE(modsprFnts::FontCategory, qint16(0));
+}
+
+void TestCategories::choosingShownCategoryRebuilds() {
+    WatchingCatalogue catalogue({{"Arial", TT, false}, {"Courier New", TT, false}});
+    frmTypeloom form;
+    catalogue.heading = form.lblDum(1);
+    CategoryController categories(form, catalogue);
+    form.optSymF(0)->setValue(true);
+    QCOMPARE(catalogue.headingDuringFill, QStringLiteral("Loading..."));
+    form.fntLst->setListIndex(1);
+    form.lstQM->addItem(QStringLiteral("Courier New"));
+    catalogue.setFamilies({{"Arial", TT, false}, {"Courier New", TT, false}, {"Bahn", TT, false}});
+
+    form.optSymF(0)->QAbstractButton::click();
+    QCOMPARE(catalogue.enumerationCount(), 2);
+    QCOMPARE(form.fntLst->items(), QStringList({"Arial", "Bahn", "Courier New"}));
+    QCOMPARE(form.fntLst->listIndex(), -1);
+    QCOMPARE(form.lstQM->listCount(), 0);
+    QCOMPARE(heading(form), QStringLiteral("Fonts - 3"));
+}
+
+void TestCategories::removeSelectedFontFromFavorites() {
+    FakeFontCatalogue catalogue;
+    frmTypeloom form;
+    CategoryController categories(form, catalogue);
+    form.List1->addItems({"Bravo", "alpha", "Charlie"});
+    form.optSymF(4)->setValue(true);
+    QCOMPARE(heading(form), QStringLiteral("Fonts - 3"));
+    form.fntLst->setListIndex(form.fntLst->findStringExact(QStringLiteral("bravo")));
+
+    categories.RemoveSelectedFont();
+    QCOMPARE(form.fntLst->items(), QStringList({"alpha", "Charlie"}));
+    QCOMPARE(form.List1->items(), QStringList({"alpha", "Charlie"}));
+    QCOMPARE(heading(form), QStringLiteral("Fonts - 2"));
+}
+
+void TestCategories::symbolOnlyForTrueType() {
+    const FontFamilyRecord symbolTrueType{"Sym TT", TT, true};
+    const FontFamilyRecord symbolRaster{"Sym Raster", FontType::Raster, true};
+    const FontFamilyRecord symbolDevice{"Sym Device", FontType::Device, true};
+    const FontFamilyRecord noKind{"No Kind", 0, false};
+    for (qint16 category = 0; category < 4; ++category) {
+        QCOMPARE(modsprFnts::belongsToCategory(symbolTrueType, TT, category),
+                 category == 0 || category == 2);
+        QCOMPARE(modsprFnts::belongsToCategory(symbolRaster, FontType::Raster, category),
+                 category == 3);
+        QCOMPARE(modsprFnts::belongsToCategory(symbolDevice, FontType::Device, category),
+                 category == 1);
+        QVERIFY(!modsprFnts::belongsToCategory(noKind, 0, category));
+    }
+}
+
+QTEST_MAIN(TestCategories)
+#include "tst_categories.moc"
