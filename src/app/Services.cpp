@@ -1,11 +1,13 @@
 #include "app/Services.h"
 
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigLoadCheck.h"
 
 Services Services::system()
 {
     Services services;
     services.catalogue = std::make_unique<FontconfigCatalogue>();
+    services.fontLoadCheck = std::make_unique<FontconfigLoadCheck>();
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
     return services;

@@ -1,13 +1,32 @@
 #include "app/TypeloomApp.h"
 
+#include "app/LayoutController.h"
+#include "app/Lifecycle.h"
 #include "app/frmTypeloom.h"
+#include "charmap/CharMapController.h"
+#include "charmap/ViewCommands.h"
 #include "fonts/CategoryController.h"
-#include "resources/modLoadRes.h"
+#include "fonts/ClipboardCommands.h"
+#include "fonts/FavoritesController.h"
+#include "fonts/PreviewController.h"
+#include "fonts/QuickMatchController.h"
+#include "printing/ChrMapPrinter.h"
 
 TypeloomApp::TypeloomApp(Services services)
     : m_services(std::move(services))
     , m_form(std::make_unique<frmTypeloom>())
     , m_categories(std::make_unique<CategoryController>(*m_form, *m_services.catalogue))
+    , m_preview(std::make_unique<PreviewController>(*m_form, *m_services.fontLoadCheck,
+                                                    *m_services.messageBox, *m_categories))
+    , m_quickMatch(std::make_unique<QuickMatchController>(*m_form))
+    , m_clipboardCommands(std::make_unique<ClipboardCommands>(*m_form, *m_services.clipboard))
+    , m_charMap(std::make_unique<CharMapController>(*m_form))
+    , m_chrMapPrinter(std::make_unique<ChrMapPrinter>())
+    , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
+                                                    *m_clipboardCommands, *m_chrMapPrinter))
+    , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
+    , m_layout(std::make_unique<LayoutController>(*m_form))
+    , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites))
 {
 }
 
@@ -15,7 +34,6 @@ TypeloomApp::~TypeloomApp() = default;
 
 void TypeloomApp::load()
 {
-    modLoadRes::LoadResTexts(*m_form);
-    m_form->optSymF(0)->setValue(true);
-    m_form->lblDum(2)->setCaption(QStringLiteral("Font begins with:"));
+    m_lifecycle->Initialize();
+    m_lifecycle->Load();
 }

@@ -6,6 +6,15 @@
 
 class frmTypeloom;
 class CategoryController;
+class ClipboardCommands;
+class FavoritesController;
+class LayoutController;
+class Lifecycle;
+class CharMapController;
+class ChrMapPrinter;
+class PreviewController;
+class QuickMatchController;
+class ViewCommands;
 
 // Builds the window, its services and the controllers that give the controls
 // their behaviour, and runs start-up.
@@ -17,6 +26,12 @@ public:
     frmTypeloom &form() { return *m_form; }
     Services &services() { return m_services; }
     CategoryController &categories() { return *m_categories; }
+    PreviewController &preview() { return *m_preview; }
+    QuickMatchController &quickMatch() { return *m_quickMatch; }
+    ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
+    CharMapController &charMap() { return *m_charMap; }
+    FavoritesController &favorites() { return *m_favorites; }
+    Lifecycle &lifecycle() { return *m_lifecycle; }
 
     // Brings the window's state into being; the caller shows the window.
     void load();
@@ -25,4 +40,13 @@ private:
     Services m_services;
     std::unique_ptr<frmTypeloom> m_form;
     std::unique_ptr<CategoryController> m_categories;
+    std::unique_ptr<PreviewController> m_preview;
+    std::unique_ptr<QuickMatchController> m_quickMatch;
+    std::unique_ptr<ClipboardCommands> m_clipboardCommands;
+    std::unique_ptr<CharMapController> m_charMap;
+    std::unique_ptr<ChrMapPrinter> m_chrMapPrinter;
+    std::unique_ptr<ViewCommands> m_viewCommands;
+    std::unique_ptr<FavoritesController> m_favorites;
+    std::unique_ptr<LayoutController> m_layout;
+    std::unique_ptr<Lifecycle> m_lifecycle;
 };

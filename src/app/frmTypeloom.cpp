@@ -1,6 +1,9 @@
 #include "app/frmTypeloom.h"
 
+#include "components/clscompany.h"
+#include "components/clswindowposition.h"
 #include "controls/twips.h"
+#include "resources/AppIcon.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -40,6 +43,7 @@ frmTypeloom::frmTypeloom(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTypeloom"));
     setWindowTitle(QStringLiteral("Typeloom"));
+    setWindowIcon(programIcon());
     setFont(defaultFont());
 
     m_clientArea = new QWidget(this);

@@ -11,6 +11,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class clsCompany;
+class clsWindowPosition;
+
 // The main window: every control, panel and menu at its design place, size,
 // font and state. Behaviour lives in the controllers that connect to these
 // controls; the window only owns them and reports its own events.
@@ -34,6 +39,12 @@ public:
     {
         m_wasPrinterAvailable = bWasPrinterAvailable;
     }
+
+    // The company object, held only while it checks for a newer version or
+    // serves the About box; empty otherwise.
+    std::unique_ptr<clsCompany> oCompany;
+    // Keeps the window's place and size between runs; from start-up to unload.
+    std::unique_ptr<clsWindowPosition> oPosition;
 
     // Views
     ControlArray<Frame> fraA;

@@ -108,6 +108,26 @@ void ListBox::setColumns(int columns)
     updateGrid();
 }
 
+// Only the left button selects: the right one opens a menu about the entry
+// already selected, so pressing or dragging with it must not move the selection.
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QListView::mouseMoveEvent(event);
+}
+
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListView::mouseReleaseEvent(event);

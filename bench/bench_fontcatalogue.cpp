@@ -1,0 +1,67 @@
+// Cost of listing the installed families and of the check made before a preview,
+// on the fonts of whatever fontconfig configuration the environment selects (the
+// machine's own, or FONTCONFIG_FILE), plus the synthetic catalogue others fill
+// lists from.
+#include "SyntheticFonts.h"
+#include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigLoadCheck.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_FontconfigFamilies(benchmark::State &state) {
+    const FontconfigCatalogue catalogue;
+    qsizetype families = 0;
+    for (auto _ : state) {
+        const QList<FontFamilyRecord> records = catalogue.families();
+        families = records.size();
+        benchmark::DoNotOptimize(records.constData());
+    }
+    state.counters["families"] = double(families);
+}
+BENCHMARK(BM_FontconfigFamilies)->Unit(benchmark::kMillisecond);
+
+// The check opens one font file; it is measured on the first TrueType family the
+// catalogue reports.
+void BM_LoadCheck(benchmark::State &state) {
+    QString family;
+    for (const FontFamilyRecord &record : FontconfigCatalogue().families()) {
+        if (record.fontType & FontType::TrueType) {
+            family = record.faceName;
+            break;
+        }
+    }
+    if (family.isEmpty()) {
+        state.SkipWithError("no TrueType family installed");
+        return;
+    }
+    const FontconfigLoadCheck check;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(check.checkFontCanBeApplied(family));
+    state.SetLabel(family.toStdString());
+}
+BENCHMARK(BM_LoadCheck)->Unit(benchmark::kMillisecond);
+
+void BM_SyntheticFamilies(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(syntheticFamilies(int(state.range(0))).constData());
+}
+BENCHMARK(BM_SyntheticFamilies)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // Qt's font database needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+// Cost of one keystroke in the search box, over font lists of 10,000 and 50,000
+// names, for a run of 1 and of 1,000 matching names; and of refreshing the jump
+// labels after a fill. The search must cost one prefix lookup plus the run, so
+// the figures should follow the run and barely move with the list.
+#include "SyntheticFonts.h"
+#include "app/MessageBox.h"
+#include "app/frmTypeloom.h"
+#include "fonts/CategoryController.h"
+#include "fonts/PreviewController.h"
+#include "fonts/QuickMatchController.h"
+#include "fonts/quickmatch.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Names no synthetic family begins with: "Solo" heads a run of one, "Runner" a
+// run of 1,000.
+const QString SingleText = QStringLiteral("solo");
+const QString RunText = QStringLiteral("runner");
+
+QStringList fontNames(int count, int run) {
+    QStringList names;
+    names.reserve(count);
+    names.append(QStringLiteral("Solo Face"));
+    for (int i = 0; i < run; ++i)
+        names.append(QStringLiteral("Runner %1").arg(i, 4, 10, QLatin1Char('0')));
+    for (const FontFamilyRecord &family : syntheticFamilies(count, 7)) {
+        if (names.size() == count)
+            break;
+        if (!family.faceName.startsWith(SingleText, Qt::CaseInsensitive) &&
+            !family.faceName.startsWith(RunText, Qt::CaseInsensitive))
+            names.append(family.faceName);
+    }
+    return names;
+}
+
+// The preview of the first match is part of the keystroke; the family check is
+// measured on its own elsewhere, so here every family can be applied.
+class AnyFamilyApplies : public FontLoadCheck {
+public:
+    std::optional<FontApplyError> checkFontCanBeApplied(const QString &) const override {
+        return std::nullopt;
+    }
+};
+
+class NoMessages : public MessageBox {
+public:
+    Answer show(QWidget *, const QString &, Buttons, Icon, const QString &) override {
+        return Answer::No;
+    }
+};
+
+class NoCatalogue : public FontCatalogue {
+public:
+    QList<FontFamilyRecord> families() const override { return {}; }
+};
+
+// The shown window with the font list filled, the quick match wired to the
+// search box as in the program.
+struct Window {
+    NoCatalogue catalogue;
+    AnyFamilyApplies fontCheck;
+    NoMessages messages;
+    frmTypeloom form;
+    CategoryController categories{form, catalogue};
+    PreviewController preview{form, fontCheck, messages, categories};
+    QuickMatchController quickMatch{form};
+
+    explicit Window(int count) {
+        form.fntLst->addItems(fontNames(count, 1000));
+        form.chkQ->setValue(true);
+        form.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+const QString &searchText(int run) {
+    return run == 1 ? SingleText : RunText;
+}
+
+void setCounters(benchmark::State &state) {
+    state.counters["names"] = double(state.range(0));
+    state.counters["run"] = double(state.range(1));
+}
+
+// The search alone: the prefix lookup in the sorted list and the walk of the run.
+void BM_QuickMatchRange(benchmark::State &state) {
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems(fontNames(int(state.range(0)), 1000));
+    const QString &text = searchText(int(state.range(1)));
+    for (auto _ : state) {
+        const int start = list.findString(text);
+        benchmark::DoNotOptimize(quickmatch::runLength(list.items(), start, text));
+    }
+    setCounters(state);
+}
+
+// One keystroke as the user sees it: the search, the refill of the quick-match
+// list, the preview of the first match and the repaint.
+void BM_QuickMatchKeystroke(benchmark::State &state) {
+    Window window(int(state.range(0)));
+    const QString &text = searchText(int(state.range(1)));
+    for (auto _ : state) {
+        window.quickMatch.QuickMatch(text);
+        QCoreApplication::processEvents();
+    }
+    if (window.form.lstQM->listCount() != state.range(1))
+        state.SkipWithError("the run has the wrong length");
+    setCounters(state);
+}
+
+void BM_UpdateJumpLabels(benchmark::State &state) {
+    Window window(int(state.range(0)));
+    for (auto _ : state)
+        window.categories.UpdateJumpLabels();
+    state.counters["names"] = double(state.range(0));
+}
+
+void runArgs(benchmark::internal::Benchmark *bench) {
+    for (const int names : {10000, 50000})
+        for (const int run : {1, 1000})
+            bench->Args({names, run});
+}
+
+BENCHMARK(BM_QuickMatchRange)->Apply(runArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuickMatchKeystroke)->Apply(runArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateJumpLabels)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

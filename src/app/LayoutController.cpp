@@ -1,0 +1,103 @@
+#include "app/LayoutController.h"
+
+#include "app/frmTypeloom.h"
+#include "controls/twips.h"
+
+namespace {
+// The view frames stand at top -75 and reach 75 below the client area's top.
+constexpr float kFrameOverlap = 75.0f;
+constexpr float kSizeBarBottomReserve = 2700.0f;
+constexpr float kSizeBarRightOffset = 435.0f;
+constexpr float kSizeLabelRightOffset = 405.0f;
+constexpr float kBottomPanelOffset = 1200.0f;
+constexpr float kDetailPanelLift = 915.0f;
+constexpr float kDetailPanelRightOffset = 3135.0f;
+constexpr float kListBottomReserve = 2660.0f;
+constexpr float kMapListWidthMargin = 60.0f;
+constexpr float kMapListHeightMargin = 600.0f;
+constexpr float kMapSizeLabelOffset = 450.0f;
+constexpr float kMapSizeBarOffset = 240.0f;
+
+// A control cannot take a negative size; it keeps the one it has.
+void setWidth(QWidget *widget, float width) {
+    if (width >= 0.0f)
+        twips::setWidth(widget, width);
+}
+
+void setHeight(QWidget *widget, float height) {
+    if (height >= 0.0f)
+        twips::setHeight(widget, height);
+}
+} // namespace
+
+LayoutController::LayoutController(frmTypeloom &form, QObject *parent)
+    : QObject(parent)
+    , m_form(form) {
+    enforceMinimumSize();
+    connect(&m_form, &frmTypeloom::resized, this, &LayoutController::resizeControls);
+}
+
+// The border and title bar the window manager draws around the window; none
+// until the window has been shown and decorated.
+QSize LayoutController::frameMargins() const {
+    return m_form.frameGeometry().size() - m_form.size();
+}
+
+// The window's minimum size excludes the frame, the rule's size includes it,
+// so the frame is taken off; the window manager then keeps the user's
+// dragging at or above the minimum.
+void LayoutController::enforceMinimumSize() {
+    const QSize minimum =
+        QSize(twips::toPixels(kMinimumOuterWidth), twips::toPixels(kMinimumOuterHeight)) -
+        frameMargins();
+    if (m_form.minimumSize() != minimum)
+        m_form.setMinimumSize(minimum);
+}
+
+void LayoutController::resizeControls() {
+    frmTypeloom &f = m_form;
+    if (f.isMinimized())
+        return;
+
+    enforceMinimumSize();
+    const QSize frame = frameMargins();
+    if (twips::fromPixels(f.width() + frame.width()) < kMinimumOuterWidth)
+        f.resize(twips::toPixels(kMinimumOuterWidth) - frame.width(), f.height());
+    if (twips::fromPixels(f.height() + frame.height()) < kMinimumOuterHeight)
+        f.resize(f.width(), twips::toPixels(kMinimumOuterHeight) - frame.height());
+
+    const float W = twips::fromPixels(f.width() + frame.width());
+    const float CW = twips::width(f.clientArea());
+    const float CH = twips::height(f.clientArea());
+
+    setWidth(f.fraA(0), CW);
+    setHeight(f.fraA(0), CH + kFrameOverlap);
+    setWidth(f.fraA(1), twips::width(f.fraA(0)));
+    setHeight(f.fraA(1), twips::height(f.fraA(0)));
+    twips::setLeft(f.Picture4, twips::width(f.fraA(1)) - twips::width(f.Picture4));
+    twips::setTop(f.Picture4, twips::height(f.fraA(1)) - twips::height(f.Picture4));
+
+    setHeight(f.vscVS, CH - kSizeBarBottomReserve);
+    twips::setLeft(f.vscVS, W - kSizeBarRightOffset);
+    twips::setLeft(f.lblVS, W - kSizeLabelRightOffset);
+
+    // Both centre on the area right of txtT. lblS is centred by the width it
+    // has before it is stretched, so its left edge settles one resize later.
+    const float txtTWidth = twips::width(f.txtT);
+    twips::setLeft(f.lblDum(3),
+                   (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblDum(3)) / 2.0f);
+    twips::setLeft(f.lblS, (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblS) / 2.0f);
+    setWidth(f.lblS, W - txtTWidth);
+    setHeight(f.lblS, CH);
+
+    twips::setTop(f.fraA(2), CH - kBottomPanelOffset);
+    twips::setTop(f.fraA(3), twips::top(f.fraA(2)) - kDetailPanelLift);
+    twips::setLeft(f.fraA(3), CW - kDetailPanelRightOffset);
+    setHeight(f.fntLst, CH - kListBottomReserve);
+    setHeight(f.lstQM, twips::height(f.fntLst));
+
+    setWidth(f.lstChrs, CW - kMapListWidthMargin);
+    setHeight(f.lstChrs, CH - kMapListHeightMargin);
+    twips::setTop(f.lblSize, CH - kMapSizeLabelOffset);
+    twips::setTop(f.hscF, CH - kMapSizeBarOffset);
+}

@@ -1,0 +1,135 @@
+#include "app/Lifecycle.h"
+
+#include "app/cIsInIDE.h"
+#include "app/frmTypeloom.h"
+#include "app/globals.h"
+#include "app/versionnumber.h"
+#include "components/clscompany.h"
+#include "components/clswindowposition.h"
+#include "components/componentfactory.h"
+#include "fonts/FavoritesController.h"
+#include "printing/modPrints.h"
+#include "resources/modLoadRes.h"
+#include "storage/modHome.h"
+#include "storage/modSect.h"
+#include "storage/numerictext.h"
+#include "version.h"
+
+namespace {
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kPreviewSizeKey = QStringLiteral("vscVS");
+const QString kMapSizeKey = QStringLiteral("hscF");
+constexpr int kJumpLabels = 36;
+constexpr int kExitEntry = 3;
+
+// What the position keeper is told about the window: its first and second
+// size, the second being the window's minimum outer width in pixels.
+constexpr qint32 kFirstSize = 500;
+constexpr qint32 kSecondSize = 619;
+} // namespace
+
+Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_favorites(favorites) {
+    // The window raises these once, on the first close, however it was closed.
+    connect(&m_form, &frmTypeloom::queryUnload, this, &Lifecycle::QueryUnload);
+    connect(&m_form, &frmTypeloom::unloaded, this, &Lifecycle::Unload);
+    connect(m_form.mnuFiles(kExitEntry), &MenuItem::click, &m_form, &QWidget::close);
+}
+
+// QApplication registers every control class the window uses, so there is
+// nothing to set up before Load.
+void Lifecycle::Initialize() {}
+
+void Lifecycle::Load() {
+    globals::bIsInIDE = cIsInIDE().IsInIDE();
+    globals::sExeName = QString::fromLatin1(version::kProductName);
+
+    m_form.setWasPrinterAvailable(modPrints::IsPrinterAvailable());
+    m_form.cmdOKC(4)->setEnabled(m_form.WasPrinterAvailable());
+    m_form.mnuFiles(0)->setEnabled(m_form.WasPrinterAvailable());
+
+    modHome::SetStoragePaths();
+    modPrints::ApplyProgramPrinter();
+    modLoadRes::LoadResTexts(m_form);
+
+    restoreSize(*m_form.vscVS, kPreviewSizeKey);
+    restoreSize(*m_form.hscF, kMapSizeKey);
+    setJumpLabelCursors(true);
+
+    m_form.optSymF(0)->setValue(true);
+    m_form.lblDum(2)->setCaption(QStringLiteral("Font begins with:"));
+    m_form.List1->clear();
+    m_favorites.LoadFavorites();
+
+    startKeepingPosition();
+    checkForNewerVersion();
+}
+
+void Lifecycle::QueryUnload() {
+    // A favourites file that cannot be written keeps its old content; there
+    // is no one left to tell while the window closes.
+    m_favorites.SaveFavorites();
+}
+
+void Lifecycle::Unload() {
+    saveSize(*m_form.vscVS, kPreviewSizeKey);
+    saveSize(*m_form.hscF, kMapSizeKey);
+    keepPosition(false);
+    m_form.oPosition.reset();
+    setJumpLabelCursors(false);
+}
+
+void Lifecycle::restoreSize(ScrollBar &bar, const QString &key) {
+    const QString stored = modSect::ReadIniValue(
+        kSettingsSection, key, QString::number(bar.value()), globals::sSettingsFile);
+    // Text that is no number, or a number the bar cannot take, leaves the
+    // bar at its design value.
+    if (const std::optional<int> value =
+            scrollValueFromSetting(stored, bar.minimum(), bar.maximum()))
+        (void)bar.setValueChecked(*value);
+}
+
+void Lifecycle::saveSize(const ScrollBar &bar, const QString &key) {
+    modSect::WriteIniValue(kSettingsSection, key, QString::number(bar.value()),
+                           globals::sSettingsFile);
+}
+
+void Lifecycle::setJumpLabelCursors(bool pointingHand) {
+    for (int i = 0; i < kJumpLabels; ++i) {
+        if (pointingHand)
+            m_form.lblF(i)->setCursor(Qt::PointingHandCursor);
+        else
+            m_form.lblF(i)->unsetCursor();
+    }
+}
+
+void Lifecycle::startKeepingPosition() {
+    m_form.oPosition = ComponentFactory::instance().create<clsWindowPosition>();
+    if (!m_form.oPosition)
+        return;
+    m_form.oPosition->FirstSize = kFirstSize;
+    m_form.oPosition->SecondSize = kSecondSize;
+    m_form.oPosition->InIDE = globals::bIsInIDE;
+    keepPosition(true);
+}
+
+void Lifecycle::keepPosition(bool restore) {
+    if (!m_form.oPosition)
+        return;
+    m_form.oPosition->KeepPosition(m_form, restore, 1, 1, 1, 1, globals::sExeName,
+                                   globals::sSettingsFile, 1, 1, 1, 1);
+}
+
+void Lifecycle::checkForNewerVersion() {
+    m_form.oCompany = ComponentFactory::instance().create<clsCompany>();
+    const std::optional<qint32> version = programVersionNumber();
+    if (m_form.oCompany && version) {
+        emit companyCreated(*m_form.oCompany);
+        // Whatever the check finds it reports through the company's notices,
+        // which arrive before it returns.
+        m_form.oCompany->CheckVersion(globals::sExeName, *version);
+    }
+    m_form.oCompany.reset();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class clsCompany;
+class FavoritesController;
+class frmTypeloom;
+class ScrollBar;
+
+// The window's way in and way out: Load brings every piece of state into being
+// in a fixed order before the window is shown; closing the window, by whatever
+// means, saves the favourites (QueryUnload) and then the two sizes and the
+// window's place (Unload), once.
+//
+// Every step stands on its own: one that cannot do its work (a component that
+// is not installed, a storage folder that cannot be created, a settings value
+// that makes no sense) leaves its value as it was, and the next step runs.
+// Nothing here reports to the user.
+class Lifecycle : public QObject {
+    Q_OBJECT
+public:
+    Lifecycle(frmTypeloom &form, FavoritesController &favorites, QObject *parent = nullptr);
+
+    void Initialize();
+    void Load();
+    void QueryUnload();
+    void Unload();
+
+signals:
+    // Raised just before the start-up version check, so that the company's
+    // notices can be connected while the check runs; the company object is
+    // gone once Load returns.
+    void companyCreated(clsCompany &company);
+
+private:
+    void restoreSize(ScrollBar &bar, const QString &key);
+    void saveSize(const ScrollBar &bar, const QString &key);
+    void setJumpLabelCursors(bool pointingHand);
+    void startKeepingPosition();
+    void keepPosition(bool restore);
+    void checkForNewerVersion();
+
+    frmTypeloom &m_form;
+    FavoritesController &m_favorites;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// Tells whether the program runs inside its development environment rather
+// than as a built program. The answer only ever matters to the position
+// keeper, which is told it at start-up.
+class cIsInIDE {
+public:
+    bool IsInIDE() const;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// The version as one number, the form the update check compares: the major
+// number in decimal, then the minor and the revision as four digits each,
+// read as one decimal number. 3.8.0 gives 300080000.
+// nullopt when the joined digits do not fit a signed 32-bit number.
+std::optional<qint32> packedVersionNumber(int major, int minor, int revision);
+
+// The packed number of this program's own version.
+std::optional<qint32> programVersionNumber();

@@ -1,0 +1,88 @@
+#include "charmap/CharMapController.h"
+
+#include "app/frmTypeloom.h"
+#include "charmap/CharMapDelegate.h"
+#include "charmap/keystroke.h"
+#include "charmap/mapsize.h"
+#include "resources/codepage.h"
+
+namespace {
+// The map holds the printable 8-bit codes; an item's index is its code minus 32.
+constexpr int kFirstCode = 32;
+constexpr int kLastCode = 255;
+} // namespace
+
+CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_delegate(new CharMapDelegate(form.lstChrs)) {
+    m_form.lstChrs->setItemDelegate(m_delegate);
+    connect(m_form.lstChrs, &ListBox::click, this, &CharMapController::showKeystrokeHint);
+    // Scroll as well as Change, so the map follows the thumb while it is dragged.
+    connect(m_form.hscF, &ScrollBar::change, this, &CharMapController::applyMapSize);
+    connect(m_form.hscF, &ScrollBar::scroll, this, &CharMapController::applyMapSize);
+}
+
+void CharMapController::ShowCharMap() {
+    if (m_form.lblS->caption().value_or(QString()).isEmpty())
+        return;
+    Frame *mainView = m_form.fraA(0);
+    Frame *mapView = m_form.fraA(1);
+
+    mapView->setEnabled(true);
+    fillMap();
+    mapView->show();
+    mainView->setEnabled(false);
+    mainView->hide();
+    m_form.lstChrs->setFocus();
+    // Raises Click, which puts the space bar's hint in the caption.
+    m_form.lstChrs->setListIndex(0);
+}
+
+void CharMapController::HideCharMap() {
+    Frame *mainView = m_form.fraA(0);
+    Frame *mapView = m_form.fraA(1);
+
+    mainView->setEnabled(true);
+    mainView->show();
+    mapView->hide();
+    mapView->setEnabled(false);
+    m_form.setWindowTitle(QStringLiteral("Typeloom"));
+}
+
+void CharMapController::fillMap() {
+    ListBox *list = m_form.lstChrs;
+    list->clear();
+
+    // The previewed family only: the preview's bold and italic are not the
+    // map's, and the size belongs to the size rule.
+    QFont font = list->font();
+    font.setFamily(m_form.lblS->font().family());
+    font.setItalic(false);
+    font.setBold(false);
+    list->setFont(font);
+    m_delegate->setMapFont(list->font());
+
+    QStringList characters;
+    characters.reserve(kLastCode - kFirstCode + 1);
+    for (int code = kFirstCode; code <= kLastCode; ++code)
+        characters.append(charOfCode(code));
+    list->addItems(characters);
+}
+
+void CharMapController::showKeystrokeHint() {
+    const int code = m_form.lstChrs->listIndex() + kFirstCode;
+    const QString caption = keystrokeCaption(code);
+    if (!caption.isEmpty())
+        m_form.setWindowTitle(caption);
+}
+
+void CharMapController::applyMapSize() {
+    const int points = m_form.hscF->value();
+    ListBox *list = m_form.lstChrs;
+    list->setColumns(columnsForMapSize(points));
+    QFont font = list->font();
+    font.setPointSize(points);
+    list->setFont(font);
+    m_form.lblSize->setCaption(mapSizeCaption(points));
+}

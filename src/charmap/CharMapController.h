@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class CharMapDelegate;
+class frmTypeloom;
+
+// The character map view: switches between it and the main view, rebuilds the
+// map from the previewed font on every entry, names the keystroke of the
+// selected character in the window caption, and sizes the map from hscF.
+class CharMapController : public QObject {
+    Q_OBJECT
+public:
+    explicit CharMapController(frmTypeloom &form, QObject *parent = nullptr);
+
+    // Does nothing while no font is previewed.
+    void ShowCharMap();
+    // Keeps the list and its selection for the next entry's rebuild.
+    void HideCharMap();
+
+private:
+    void fillMap();
+    void showKeystrokeHint();
+    void applyMapSize();
+
+    frmTypeloom &m_form;
+    CharMapDelegate *m_delegate;
+};

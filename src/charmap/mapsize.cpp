@@ -1,0 +1,15 @@
+#include "charmap/mapsize.h"
+
+int columnsForMapSize(int points) {
+    if (points <= 20)
+        return 16;
+    if (points <= 40)
+        return 12;
+    if (points <= 60)
+        return 10;
+    return 8;
+}
+
+QString mapSizeCaption(int points) {
+    return QStringLiteral("Font Size: ") + QString::number(points);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "components/component.h"
+
+#include <QString>
+
+// Questions and changes about files and folders.
+class clsFileSystem : public Component {
+public:
+    static constexpr const char *kComponentId = "crvnBase.clsFileSystem";
+
+    // True when a file or a folder exists at path.
+    virtual bool PathExists(const QString &path) const;
+
+    // Creates the folder and every missing parent; true when it exists
+    // afterwards.
+    virtual bool CreateFolder(const QString &path);
+};

@@ -1,0 +1,23 @@
+#include "components/clsregistry.h"
+
+#include <QSettings>
+
+void clsRegistry::SetBaseKey(const QString &keyPath) {
+    m_baseKey = keyPath;
+}
+
+bool clsRegistry::WriteValue(qint32 &valueType, const QString &valueName, const QVariant &value,
+                             const QString &subKey, qint32 &root) {
+    if (root != kHkeyCurrentUser || valueType != kStringValue || valueName.isEmpty())
+        return false;
+    const QStringList base = m_baseKey.split(u'\\', Qt::SkipEmptyParts);
+    if (base.size() < 3 || base.first().compare(u"Software", Qt::CaseInsensitive) != 0)
+        return false;
+
+    QStringList path = base.mid(3) + subKey.split(u'\\', Qt::SkipEmptyParts);
+    path.append(valueName);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, base[1], base[2]);
+    settings.setValue(path.join(u'/'), value.toString());
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}

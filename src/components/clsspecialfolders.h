@@ -1,0 +1,18 @@
+#pragma once
+
+#include "components/component.h"
+
+#include <QString>
+
+// Looks up the platform's special folders by their number.
+class clsSpecialFolders : public Component {
+public:
+    static constexpr const char *kComponentId = "crvnBase.clsSpecialFolders";
+    // The per-user application data folder.
+    static constexpr qint32 kAppData = 26;
+
+    // The folder's path without a trailing '/' (the root stays "/"); empty for
+    // a number this platform has no folder for. Folder 26 is $XDG_DATA_HOME,
+    // or ~/.local/share when that is unset or not an absolute path.
+    virtual QString GetSpecialFolder(qint32 &folder) const;
+};

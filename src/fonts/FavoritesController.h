@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class CategoryController;
+class frmTypeloom;
+
+// The user's favourite fonts: kept in the hidden list List1 while the program
+// runs and in Lists/favorites.lst in the storage folder between runs, added
+// and removed through the pop-up menu of the font list.
+class FavoritesController : public QObject {
+    Q_OBJECT
+public:
+    FavoritesController(frmTypeloom &form, CategoryController &categories,
+                        QObject *parent = nullptr);
+
+    // Adds the names of the favourites file to List1, skipping empty lines and
+    // names List1 already holds (ignoring case). A missing or unreadable file
+    // adds nothing.
+    void LoadFavorites();
+    // Replaces the favourites file with List1. False when it could not be
+    // written, the old file then staying as it was.
+    bool SaveFavorites();
+    // Adds the selected font of fntLst unless it is a favourite already.
+    void AddFavorite();
+
+    // What the pop-up menu over the font list offers, and shows it there.
+    void onFontListMouseUp(Qt::MouseButton button, const QPoint &position);
+    void onFavoritesMenuClick(int index);
+
+private:
+    frmTypeloom &m_form;
+    CategoryController &m_categories;
+};

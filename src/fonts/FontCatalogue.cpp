@@ -1,0 +1,3 @@
+#include "fonts/FontCatalogue.h"
+
+FontCatalogue::~FontCatalogue() = default;

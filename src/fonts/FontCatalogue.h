@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The kinds of font a family can hold. A family reports the union of the kinds of
+// its faces, so one name can carry several bits.
+namespace FontType {
+inline constexpr int Raster = 1;   // bitmap faces (PCF, BDF, Windows FNT, bitmap-only TrueType)
+inline constexpr int Device = 2;   // PostScript Type 1 outlines
+inline constexpr int TrueType = 4; // TrueType and OpenType (CFF) outlines
+} // namespace FontType
+
+// One installed font family as the categories see it.
+struct FontFamilyRecord {
+    QString faceName;           // the family name under which Qt applies the font
+    int fontType = 0;           // FontType bits
+    bool symbolCharset = false; // the font maps its glyphs through the Microsoft symbol cmap
+
+    friend bool operator==(const FontFamilyRecord &, const FontFamilyRecord &) = default;
+};
+
+// Where the installed font families come from. The window asks for the whole list
+// each time a category is chosen; the order of the records carries no meaning.
+class FontCatalogue {
+public:
+    virtual ~FontCatalogue();
+    virtual QList<FontFamilyRecord> families() const = 0;
+};

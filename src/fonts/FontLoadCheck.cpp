@@ -1,0 +1,3 @@
+#include "fonts/FontLoadCheck.h"
+
+FontLoadCheck::~FontLoadCheck() = default;

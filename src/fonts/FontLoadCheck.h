@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Why a family cannot be applied to the preview. The code is shown to the user
+// next to the description, so its values are fixed.
+struct FontApplyError {
+    enum Code : int {
+        // Qt or fontconfig does not know the family, or all of its font files are
+        // gone from the disk (uninstalled while the program runs).
+        NotInstalled = 1001,
+        // The family is installed but its font file cannot be opened as a font
+        // (truncated, corrupt, unreadable).
+        FileNotLoadable = 1002,
+    };
+
+    int code = 0;
+    QString description;
+
+    friend bool operator==(const FontApplyError &, const FontApplyError &) = default;
+};
+
+// Decides whether a family name can be shown in its own font. The preview asks
+// before applying a name, because Qt never fails to apply one: it silently
+// substitutes another family.
+class FontLoadCheck {
+public:
+    virtual ~FontLoadCheck();
+    // No value when the family can be applied.
+    virtual std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const = 0;
+};

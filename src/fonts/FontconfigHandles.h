@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+// Owning handles for the fontconfig objects the catalogue and the load check create.
+namespace fc {
+
+struct PatternDeleter {
+    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
+};
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet *objects) const { FcObjectSetDestroy(objects); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet *fonts) const { FcFontSetDestroy(fonts); }
+};
+
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
+
+// The string value of `object` at `index`, or an empty string when there is none.
+inline QString stringOf(FcPattern *pattern, const char *object, int index = 0) {
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char *>(value));
+}
+
+} // namespace fc

@@ -1,0 +1,18 @@
+#include "fonts/quickmatch.h"
+
+namespace quickmatch {
+
+QString matchKey(const QString &text, bool wholeText) {
+    return wholeText ? text : text.left(1);
+}
+
+int runLength(const QStringList &names, int start, const QString &key) {
+    if (start < 0)
+        return 0;
+    int end = start;
+    while (end < names.size() && names.at(end).startsWith(key, Qt::CaseInsensitive))
+        ++end;
+    return end - start;
+}
+
+} // namespace quickmatch

@@ -1,0 +1,16 @@
+#include "storage/textdecoding.h"
+
+#include "resources/codepage.h"
+
+#include <QStringDecoder>
+
+QString decodeLegacyText(QByteArrayView bytes) {
+    // Keep a leading U+FEFF: callers decode single lines, and only the one at
+    // the very start of a file is a byte order mark.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return decodeWindows1252(bytes);
+    return text;
+}

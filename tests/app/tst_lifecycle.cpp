@@ -1,0 +1,374 @@
+#include "app/Lifecycle.h"
+#include "app/TypeloomApp.h"
+#include "app/frmTypeloom.h"
+#include "app/globals.h"
+#include "app/versionnumber.h"
+#include "components/clscompany.h"
+#include "components/componentfactory.h"
+#include "printing/modPrints.h"
+#include "storage/TestFiles.h"
+#include "storage/modSect.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+constexpr int TT = FontType::TrueType;
+
+// One start of the program: the app after Load, with its doubles.
+struct Run {
+    std::unique_ptr<TypeloomApp> app;
+    FakeFontCatalogue *catalogue = nullptr;
+    FakeMessageBox *messages = nullptr;
+    frmTypeloom &form() { return app->form(); }
+};
+
+Run start() {
+    Services services = Services::system();
+    auto catalogue = std::make_unique<FakeFontCatalogue>(
+        QList<FontFamilyRecord>{{"Alpha", TT, false}, {"Beta", TT, false}});
+    auto messages = std::make_unique<FakeMessageBox>();
+    Run run;
+    run.catalogue = catalogue.get();
+    run.messages = messages.get();
+    services.catalogue = std::move(catalogue);
+    services.messageBox = std::move(messages);
+    run.app = std::make_unique<TypeloomApp>(std::move(services));
+    run.app->load();
+    return run;
+}
+
+QString storedSize(const QString &key) {
+    return modSect::ReadIniValue(QStringLiteral("Settings"), key, QStringLiteral("none"),
+                                 globals::sSettingsFile);
+}
+
+QString favoritesFilePath() {
+    return globals::sStoragePath + QStringLiteral("/Lists/favorites.lst");
+}
+
+bool everyJumpLabelPoints(const frmTypeloom &form) {
+    for (int i = 0; i < 36; ++i)
+        if (!form.lblF(i)->testAttribute(Qt::WA_SetCursor) ||
+            form.lblF(i)->cursor().shape() != Qt::PointingHandCursor)
+            return false;
+    return true;
+}
+
+bool noJumpLabelHasACursor(const frmTypeloom &form) {
+    for (int i = 0; i < 36; ++i)
+        if (form.lblF(i)->testAttribute(Qt::WA_SetCursor))
+            return false;
+    return true;
+}
+
+QVariantMap registryValues() {
+    QSettings registry(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("Corvane Software"), QStringLiteral("Typeloom"));
+    QVariantMap values;
+    for (const QString &key : registry.allKeys())
+        values.insert(key, registry.value(key));
+    return values;
+}
+
+// What a start leaves for the user to see and for the next steps to use.
+QVariantMap stateAfterLoad(Run &run) {
+    frmTypeloom &f = run.form();
+    return {
+        {"vscVS", f.vscVS->value()},
+        {"hscF", f.hscF->value()},
+        {"favourites", f.List1->items()},
+        {"fonts", f.fntLst->items()},
+        {"TrueType chosen", f.optSymF(0)->value()},
+        {"heading", f.lblDum(2)->caption().value_or(QString())},
+        {"exit caption", f.cmdOKC(0)->caption().value_or(QString())},
+        {"printer", f.WasPrinterAvailable()},
+        {"Print Map", f.cmdOKC(4)->isEnabled()},
+        {"Print", f.mnuFiles(0)->isEnabled()},
+        {"Printer Setup", f.mnuFiles(1)->isEnabled()},
+        {"storage", globals::sStoragePath},
+        {"settings file", globals::sSettingsFile},
+        {"registry", registryValues()},
+        {"jump cursors", everyJumpLabelPoints(f)},
+        {"company", bool(f.oCompany)},
+        {"enumerations", run.catalogue->enumerationCount()},
+        {"messages", run.messages->shown().size()},
+    };
+}
+
+// Stands in for the maker's company object: reports a newer version from
+// inside its check, as the real one may.
+class FakeCompany : public clsCompany {
+public:
+    static inline QString checkedProgram;
+    static inline qint32 checkedVersion = 0;
+
+    QString CompanyWebAddress() const override { return {}; }
+    QString AuthorAddress() const override { return {}; }
+    QString SupportAddress() const override { return {}; }
+    bool LoadInformation(const QString &, const QString &, bool) override { return true; }
+    QIcon SimilarIcon() const override { return {}; }
+    QString SimilarWebAddress() const override { return {}; }
+    QString SimilarToolTip() const override { return {}; }
+    bool CheckVersion(const QString &program, qint32 version) override {
+        checkedProgram = program;
+        checkedVersion = version;
+        emit UpdateVersionAvailable(300090000);
+        return true;
+    }
+};
+} // namespace
+
+class TestLifecycle : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstAndSecondRunAgree();
+    void sizesFavouritesAndPlaceSurvive();
+    void unusableSettings_data();
+    void unusableSettings();
+    void everyWayOfClosingSavesOnce_data();
+    void everyWayOfClosingSavesOnce();
+    void failuresStaySilent_data();
+    void failuresStaySilent();
+    void companyChecksForNewerVersion();
+    void versionNumber_data();
+    void versionNumber();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dataHome;
+};
+
+void TestLifecycle::init() {
+    m_dataHome = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", m_dataHome->path().toLocal8Bit());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvane Software"),
+              QStringLiteral("Typeloom"))
+        .clear();
+}
+
+void TestLifecycle::cleanup() {
+    ComponentFactory::instance().reset();
+    m_dataHome.reset();
+}
+
+void TestLifecycle::firstAndSecondRunAgree() {
+    Run first = start();
+    const QVariantMap firstState = stateAfterLoad(first);
+    QCOMPARE(firstState.value("vscVS"), 14);
+    QCOMPARE(firstState.value("hscF"), 8);
+    QCOMPARE(firstState.value("favourites").toStringList(), QStringList());
+    QCOMPARE(firstState.value("fonts").toStringList(), QStringList({"Alpha", "Beta"}));
+    QCOMPARE(firstState.value("TrueType chosen"), true);
+    QCOMPARE(firstState.value("heading"), QStringLiteral("Font begins with:"));
+    QCOMPARE(firstState.value("exit caption"), QStringLiteral("&Exit"));
+    QCOMPARE(firstState.value("printer"), modPrints::IsPrinterAvailable());
+    QCOMPARE(firstState.value("Print Map"), modPrints::IsPrinterAvailable());
+    QCOMPARE(firstState.value("Print"), modPrints::IsPrinterAvailable());
+    QCOMPARE(firstState.value("Printer Setup"), true);
+    QCOMPARE(firstState.value("storage"),
+             m_dataHome->filePath(QStringLiteral("Corvane Software/Typeloom")));
+    QCOMPARE(firstState.value("registry").toMap().size(), 3);
+    QCOMPARE(firstState.value("jump cursors"), true);
+    QCOMPARE(firstState.value("company"), false);
+    // Start-up lists the fonts once, for the chosen category, and no more.
+    QCOMPARE(firstState.value("enumerations"), 1);
+    QCOMPARE(firstState.value("messages"), 0);
+    QVERIFY(QFileInfo(globals::sStoragePath + QStringLiteral("/Lists")).isDir());
+    QVERIFY(!QFileInfo::exists(globals::sSettingsFile));
+
+    first.form().close();
+    QCOMPARE(storedSize(QStringLiteral("vscVS")), QStringLiteral("14"));
+    QCOMPARE(storedSize(QStringLiteral("hscF")), QStringLiteral("8"));
+    QCOMPARE(testFiles::readBytes(favoritesFilePath()), QByteArray("\r\n"));
+    QVERIFY(noJumpLabelHasACursor(first.form()));
+    QVERIFY(!first.form().oPosition);
+    first.app.reset();
+
+    Run second = start();
+    QCOMPARE(stateAfterLoad(second), firstState);
+}
+
+void TestLifecycle::sizesFavouritesAndPlaceSurvive() {
+    {
+        Run first = start();
+        first.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first.form()));
+        QVERIFY(first.form().vscVS->setValueChecked(20));
+        QVERIFY(first.form().hscF->setValueChecked(12));
+        first.form().List1->addItem(QStringLiteral("Beta"));
+        first.form().resize(700, 520);
+        QTRY_COMPARE(first.form().size(), QSize(700, 520));
+        first.form().close();
+    }
+    Run second = start();
+    QCOMPARE(second.form().vscVS->value(), 20);
+    QCOMPARE(second.form().hscF->value(), 12);
+    QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
+    QCOMPARE(second.form().size(), QSize(700, 520));
+}
+
+void TestLifecycle::unusableSettings_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("vscVS");
+    QTest::addColumn<int>("hscF");
+    QTest::newRow("out of range and not a number")
+        << QByteArray("[Settings]\r\nvscVS=100\r\nhscF=abc\r\n") << 14 << 8;
+    QTest::newRow("edges of the ranges")
+        << QByteArray("[Settings]\r\nvscVS=2\r\nhscF=80\r\n") << 2 << 80;
+    QTest::newRow("just outside the ranges")
+        << QByteArray("[Settings]\r\nvscVS=81\r\nhscF=7\r\n") << 14 << 8;
+    QTest::newRow("keys in another section") << QByteArray("[Sizes]\r\nvscVS=30\r\n") << 14 << 8;
+    QTest::newRow("binary junk, CR line ends")
+        << QByteArray("\x01\xFF\xFE\r[settings]\rVSCVS=33\r\x00\x80junk\r", 28) << 33 << 8;
+}
+
+void TestLifecycle::unusableSettings() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, vscVS);
+    QFETCH(int, hscF);
+    const QString folder = m_dataHome->filePath(QStringLiteral("Corvane Software/Typeloom"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray foreign("[Other]\r\nkey=kept\r\n");
+    QVERIFY(testFiles::writeBytes(folder + QStringLiteral("/Settings.ini"), foreign + settings));
+
+    Run run = start();
+    QCOMPARE(run.form().vscVS->value(), vscVS);
+    QCOMPARE(run.form().hscF->value(), hscF);
+    run.form().close();
+    QCOMPARE(storedSize(QStringLiteral("vscVS")), QString::number(vscVS));
+    QCOMPARE(storedSize(QStringLiteral("hscF")), QString::number(hscF));
+    QVERIFY(testFiles::readBytes(globals::sSettingsFile).startsWith(foreign));
+}
+
+void TestLifecycle::everyWayOfClosingSavesOnce_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("title bar") << 0;
+    QTest::newRow("Exit button") << 1;
+    QTest::newRow("File menu Exit") << 2;
+}
+
+void TestLifecycle::everyWayOfClosingSavesOnce() {
+    QFETCH(int, way);
+    Run run = start();
+    frmTypeloom &form = run.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.vscVS->setValueChecked(21));
+    form.List1->addItem(QStringLiteral("Alpha"));
+    const QList<std::function<void()>> ways = {
+        [&form] { form.windowHandle()->close(); },
+        [&form] { form.cmdOKC(0)->click(); },
+        [&form] { form.mnuFiles(3)->action()->trigger(); },
+    };
+
+    ways[way]();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(storedSize(QStringLiteral("vscVS")), QStringLiteral("21"));
+    QCOMPARE(testFiles::readBytes(favoritesFilePath()), QByteArray("Alpha\r\n"));
+    QVERIFY(noJumpLabelHasACursor(form));
+
+    // A second close, by any way, saves nothing again.
+    QVERIFY(QFile::remove(globals::sSettingsFile));
+    QVERIFY(QFile::remove(favoritesFilePath()));
+    for (const auto &close : ways)
+        close();
+    QVERIFY(!QFileInfo::exists(globals::sSettingsFile));
+    QVERIFY(!QFileInfo::exists(favoritesFilePath()));
+}
+
+void TestLifecycle::failuresStaySilent_data() {
+    QTest::addColumn<bool>("blockStorage");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("storage folder cannot be created") << true << QString();
+    QTest::newRow("position keeper not installed") << false << QStringLiteral("clsWindowPosition");
+    QTest::newRow("registry not installed") << false << QStringLiteral("clsRegistry");
+}
+
+void TestLifecycle::failuresStaySilent() {
+    QFETCH(bool, blockStorage);
+    QFETCH(QString, missing);
+    // A regular file where a folder should be: no one, root included, can
+    // create folders below it.
+    const QString blocker = m_dataHome->filePath(QStringLiteral("blocker"));
+    QVERIFY(testFiles::writeBytes(blocker, "not a folder"));
+    if (blockStorage)
+        qputenv("XDG_DATA_HOME", (blocker + QStringLiteral("/data")).toLocal8Bit());
+    if (!missing.isEmpty())
+        ComponentFactory::instance().setInstalled(missing, false);
+
+    Run run = start();
+    QCOMPARE(run.form().vscVS->value(), 14);
+    QCOMPARE(run.form().hscF->value(), 8);
+    QCOMPARE(run.form().fntLst->listCount(), 2);
+    run.form().List1->addItem(QStringLiteral("Alpha"));
+    run.form().close();
+
+    QCOMPARE(run.messages->shown().size(), 0);
+    QCOMPARE(QFileInfo::exists(globals::sSettingsFile), !blockStorage);
+    QCOMPARE(QFileInfo::exists(favoritesFilePath()), !blockStorage);
+    QVERIFY(QFileInfo(blocker).isFile());
+    QCOMPARE(registryValues().isEmpty(), missing == QLatin1String("clsRegistry"));
+}
+
+void TestLifecycle::companyChecksForNewerVersion() {
+    ComponentFactory::instance().setCreator(QStringLiteral("clsCompany"),
+                                            [] { return std::make_unique<FakeCompany>(); });
+    Services services = Services::system();
+    services.catalogue = std::make_unique<FakeFontCatalogue>();
+    TypeloomApp app(std::move(services));
+    QList<qint32> notices;
+    connect(&app.lifecycle(), &Lifecycle::companyCreated, this, [&](clsCompany &company) {
+        connect(&company, &clsCompany::UpdateVersionAvailable, this,
+                [&](qint32 version) { notices.append(version); });
+    });
+
+    app.load();
+    QCOMPARE(FakeCompany::checkedProgram, QStringLiteral("Typeloom"));
+    QCOMPARE(FakeCompany::checkedVersion, 300080000);
+    QCOMPARE(notices, QList<qint32>{300090000});
+    QVERIFY(!app.form().oCompany);
+}
+
+void TestLifecycle::versionNumber_data() {
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<qint64>("packed"); // -1: does not fit
+    QTest::newRow("3.8.0") << 3 << 8 << 0 << qint64(300080000);
+    QTest::newRow("3.10.2") << 3 << 10 << 2 << qint64(300100002);
+    QTest::newRow("0.0.0") << 0 << 0 << 0 << qint64(0);
+    QTest::newRow("minor wider than four digits") << 1 << 12345 << 0 << qint64(1123450000);
+    QTest::newRow("largest that fits") << 21 << 4748 << 3647 << qint64(2147483647);
+    QTest::newRow("one past") << 21 << 4748 << 3648 << qint64(-1);
+}
+
+void TestLifecycle::versionNumber() {
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, revision);
+    QFETCH(qint64, packed);
+    const std::optional<qint32> number = packedVersionNumber(major, minor, revision);
+    QCOMPARE(number ? qint64(*number) : qint64(-1), packed);
+}
+
+// The registry of the tests is a folder of their own, set before anything can
+// have looked the user's configuration folder up.
+int main(int argc, char **argv) {
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    TestLifecycle test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lifecycle.moc"

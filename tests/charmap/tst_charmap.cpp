@@ -1,0 +1,367 @@
+#include "app/frmTypeloom.h"
+#include "charmap/CharMapController.h"
+#include "charmap/ViewCommands.h"
+#include "charmap/keystroke.h"
+#include "charmap/symbolglyph.h"
+#include "fonts/CategoryController.h"
+#include "fonts/ClipboardCommands.h"
+#include "fonts/PreviewController.h"
+#include "printing/ChrMapPrinter.h"
+#include "resources/modLoadRes.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+
+#include <QApplication>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+namespace {
+const QString Hint = QStringLiteral("Typeloom   Symbol -> Keystroke: ");
+
+class RecordingPrinter : public ChrMapPrinter {
+public:
+    QList<int> layouts;
+    void PrintChrMap(int layout) override { layouts.append(layout); }
+};
+
+// The window with the controllers that the map and its commands work with, over
+// a catalogue of three real fonts.
+struct Fixture {
+    FakeFontCatalogue catalogue{{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
+                                 {QStringLiteral("Wingdings"), FontType::TrueType, true},
+                                 {QStringLiteral("Nimbus Sans"), FontType::Device, false}}};
+    FakeFontLoadCheck fontCheck;
+    FakeMessageBox messageBox;
+    FakeClipboard clipboard;
+    RecordingPrinter printer;
+    frmTypeloom form;
+    CategoryController categories{form, catalogue};
+    PreviewController preview{form, fontCheck, messageBox, categories};
+    ClipboardCommands clipboardCommands{form, clipboard};
+    CharMapController charMap{form};
+    ViewCommands commands{form, charMap, categories, clipboardCommands, printer};
+
+    Fixture() {
+        modLoadRes::LoadResTexts(form);
+        form.optSymF(0)->setValue(true);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        (void)QTest::qWaitForWindowActive(&form);
+    }
+
+    void previewFont(const QString &family) {
+        form.fntLst->setListIndex(form.fntLst->findStringExact(family));
+    }
+    void openMap(const QString &family = QStringLiteral("DejaVu Sans")) {
+        previewFont(family);
+        QTest::mouseClick(form.cmdOKC(1), Qt::LeftButton);
+    }
+    bool mapShown() const {
+        return form.fraA(1)->isVisible() && form.fraA(1)->isEnabled() &&
+               !form.fraA(0)->isVisible() && !form.fraA(0)->isEnabled();
+    }
+    bool mainShown() const {
+        return form.fraA(0)->isVisible() && form.fraA(0)->isEnabled() &&
+               !form.fraA(1)->isVisible() && !form.fraA(1)->isEnabled();
+    }
+    void setMapSize(int points, bool dragged) {
+        if (dragged)
+            form.hscF->setSliderDown(true);
+        QVERIFY(form.hscF->setValueChecked(points));
+    }
+};
+
+int itemsPerColumn(const ListBox &list) {
+    const int top = list.visualRect(list.model()->index(0, 0)).top();
+    int row = 1;
+    while (row < list.listCount() && list.visualRect(list.model()->index(row, 0)).top() > top)
+        ++row;
+    return row;
+}
+} // namespace
+
+class TestCharMap : public QObject {
+    Q_OBJECT
+private slots:
+    void keystrokeHint_data();
+    void keystrokeHint();
+    void enteringBuildsTheMapOfThePreviewedFont();
+    void itemTexts_data();
+    void itemTexts();
+    void keysAndMouseMoveTheHint();
+    void okRestoresCaptionAndReentryRebuilds();
+    void sizeRule_data();
+    void sizeRule();
+    void columnsRunDownThenAcross();
+    void symbolFontGlyphs_data();
+    void symbolFontGlyphs();
+    void noPreviewNoMap();
+    void categoryFromViewMenuKeepsTheMap_data();
+    void categoryFromViewMenuKeepsTheMap();
+    void mapButtons();
+};
+
+void TestCharMap::keystrokeHint_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("keystroke");
+    QTest::newRow("below the map") << 31 << "";
+    QTest::newRow("space") << 32 << "Spacebar";
+    QTest::newRow("first own key") << 33 << "!";
+    QTest::newRow("letter A") << 65 << "A";
+    QTest::newRow("tilde") << 126 << "~";
+    QTest::newRow("delete") << 127 << "Alt+127";
+    QTest::newRow("euro") << 128 << "Alt+0128";
+    QTest::newRow("no-break space") << 160 << "Alt+0160";
+    QTest::newRow("copyright") << 169 << "Alt+0169";
+    QTest::newRow("last") << 255 << "Alt+0255";
+    QTest::newRow("above the map") << 256 << "";
+}
+
+void TestCharMap::keystrokeHint() {
+    QFETCH(int, code);
+    QFETCH(QString, keystroke);
+    QCOMPARE(keystrokeText(code), keystroke);
+    if (keystroke.isEmpty())
+        return;
+    Fixture f;
+    f.openMap();
+    f.form.lstChrs->setListIndex(code - 32);
+    QCOMPARE(f.form.windowTitle(), Hint + keystroke);
+}
+
+void TestCharMap::enteringBuildsTheMapOfThePreviewedFont() {
+    Fixture f;
+    f.form.chkBold->setValue(true);
+    f.form.chkItalic->setValue(true);
+    f.openMap(QStringLiteral("DejaVu Sans"));
+
+    QVERIFY(f.mapShown());
+    QCOMPARE(QApplication::focusWidget(), f.form.lstChrs);
+    QCOMPARE(f.form.lstChrs->listIndex(), 0);
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Typeloom   Symbol -> Keystroke: Spacebar"));
+    QCOMPARE(f.form.lstChrs->listCount(), 224);
+    const QFont font = f.form.lstChrs->font();
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+    QVERIFY(!font.bold());
+    QVERIFY(!font.italic());
+    // The size belongs to the size rule, which has not run yet.
+    QCOMPARE(font.pointSizeF(), 8.25);
+}
+
+void TestCharMap::itemTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("space") << 32 << " ";
+    QTest::newRow("A") << 65 << "A";
+    QTest::newRow("delete") << 127 << QString(QChar(0x7F));
+    QTest::newRow("euro") << 128 << "€";
+    QTest::newRow("unassigned 0x81") << 0x81 << QString(QChar(0x81));
+    QTest::newRow("Z caron") << 0x9E << "ž";
+    QTest::newRow("no-break space") << 160 << QString(QChar(0xA0));
+    QTest::newRow("y diaeresis") << 255 << "ÿ";
+}
+
+void TestCharMap::itemTexts() {
+    QFETCH(int, code);
+    Fixture f;
+    f.openMap();
+    QTEST(f.form.lstChrs->list(code - 32), "item");
+}
+
+void TestCharMap::keysAndMouseMoveTheHint() {
+    Fixture f;
+    f.openMap();
+    ListBox *list = f.form.lstChrs;
+    const int perColumn = itemsPerColumn(*list);
+    QVERIFY(perColumn > 1 && perColumn < 224);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(f.form.windowTitle(), Hint + "!");
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->listIndex(), 1 + perColumn);
+    QCOMPARE(f.form.windowTitle(), Hint + keystrokeText(33 + perColumn));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(f.form.windowTitle(), Hint + "Alt+0255");
+
+    const QModelIndex copyright = list->model()->index(169 - 32, 0);
+    list->scrollTo(copyright);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(copyright).center());
+    QCOMPARE(list->listIndex(), 169 - 32);
+    QCOMPARE(f.form.windowTitle(), Hint + "Alt+0169");
+}
+
+void TestCharMap::okRestoresCaptionAndReentryRebuilds() {
+    Fixture f;
+    f.openMap(QStringLiteral("DejaVu Sans"));
+    f.form.lstChrs->setListIndex(169 - 32);
+
+    QTest::mouseClick(f.form.cmdOKC(2), Qt::LeftButton);
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Typeloom"));
+    QVERIFY(f.mainShown());
+    QCOMPARE(f.form.lstChrs->listCount(), 224);
+    QCOMPARE(f.form.lstChrs->listIndex(), 169 - 32);
+
+    f.openMap(QStringLiteral("Wingdings"));
+    QVERIFY(f.mapShown());
+    QCOMPARE(f.form.lstChrs->font().family(), QStringLiteral("Wingdings"));
+    QCOMPARE(f.form.lstChrs->listCount(), 224);
+    QCOMPARE(f.form.lstChrs->listIndex(), 0);
+    QCOMPARE(f.form.windowTitle(), Hint + "Spacebar");
+}
+
+void TestCharMap::sizeRule_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<bool>("mapShown");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("8, back from 9") << 8 << false << true << 16;
+    QTest::newRow("20") << 20 << false << false << 16;
+    QTest::newRow("21 dragged") << 21 << true << true << 12;
+    QTest::newRow("40") << 40 << false << true << 12;
+    QTest::newRow("41 dragged") << 41 << true << false << 10;
+    QTest::newRow("60") << 60 << false << false << 10;
+    QTest::newRow("61") << 61 << false << true << 8;
+    QTest::newRow("80 dragged") << 80 << true << true << 8;
+}
+
+void TestCharMap::sizeRule() {
+    QFETCH(int, points);
+    QFETCH(bool, dragged);
+    QFETCH(bool, mapShown);
+    Fixture f;
+    if (mapShown)
+        f.openMap();
+    if (points == 8)
+        QVERIFY(f.form.hscF->setValueChecked(9));
+    f.setMapSize(points, dragged);
+
+    QTEST(f.form.lstChrs->columns(), "columns");
+    QCOMPARE(f.form.lstChrs->font().pointSize(), points);
+    QCOMPARE(f.form.lblSize->caption(), QStringLiteral("Font Size: %1").arg(points));
+    QCOMPARE(f.mapShown(), mapShown);
+}
+
+void TestCharMap::columnsRunDownThenAcross() {
+    Fixture f;
+    f.openMap();
+    ListBox *list = f.form.lstChrs;
+    for (int points : {9, 80}) {
+        QVERIFY(f.form.hscF->setValueChecked(points));
+        QApplication::processEvents();
+        const int width = list->viewport()->width() / list->columns();
+        const int perColumn = itemsPerColumn(*list);
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        const QRect nextColumn = list->visualRect(list->model()->index(perColumn, 0));
+        QCOMPARE(first.width(), width);
+        QCOMPARE(second.left(), first.left());
+        QVERIFY(second.top() > first.top());
+        QCOMPARE(nextColumn.top(), first.top());
+        QCOMPARE(nextColumn.left(), first.left() + width);
+        // A row holds a whole line of the map font.
+        QVERIFY(first.height() >= list->fontMetrics().height());
+    }
+    // At 80 points the columns do not fit: the last character is reached sideways.
+    list->setListIndex(223);
+    QApplication::processEvents();
+    QVERIFY(list->horizontalScrollBar()->value() > 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(223, 0))));
+}
+
+void TestCharMap::symbolFontGlyphs_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("drawn");
+    // Wine's Wingdings holds 0x9E (a small dot) and 0xA1 (a circle), not 0x80.
+    QTest::newRow("symbol font, 0x9E") << "Wingdings" << 0x9E << QString(QChar(0xF09E));
+    QTest::newRow("symbol font, 0xA1") << "Wingdings" << 0xA1 << QString(QChar(0xA1));
+    QTest::newRow("symbol font lacks 0x80") << "Wingdings" << 0x80 << "€";
+    QTest::newRow("text font, 0x9E") << "DejaVu Sans" << 0x9E << "ž";
+}
+
+void TestCharMap::symbolFontGlyphs() {
+    QFETCH(QString, family);
+    QFETCH(int, code);
+    QFETCH(QString, drawn);
+    QFont font(family);
+    font.setPointSize(20);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QCOMPARE(glyphTextOfCode(code, raw), drawn);
+
+    Fixture f;
+    f.openMap(family);
+    const QString item = f.form.lstChrs->list(code - 32);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(f.form.lstChrs->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(item, QLocale()), drawn);
+}
+
+void TestCharMap::noPreviewNoMap() {
+    Fixture f;
+    QVERIFY(f.form.lblS->caption().value_or(QString()).isEmpty());
+    QVERIFY(!f.form.cmdOKC(1)->isEnabled());
+    QTest::mouseClick(f.form.cmdOKC(1), Qt::LeftButton);
+    f.form.mnuViews(0)->action()->trigger();
+    QVERIFY(f.mainShown());
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Typeloom"));
+    QCOMPARE(f.form.lstChrs->listCount(), 0);
+}
+
+void TestCharMap::categoryFromViewMenuKeepsTheMap_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("device fonts") << 3 << 1 << QStringList{"Nimbus Sans"};
+    QTest::newRow("symbol fonts") << 4 << 2 << QStringList{"Wingdings"};
+    QTest::newRow("favorites") << 6 << 4 << QStringList{"Favourite Face"};
+}
+
+void TestCharMap::categoryFromViewMenuKeepsTheMap() {
+    QFETCH(int, entry);
+    QFETCH(int, option);
+    Fixture f;
+    f.form.List1->addItem(QStringLiteral("Favourite Face"));
+    f.previewFont(QStringLiteral("DejaVu Sans"));
+    f.form.mnuViews(0)->action()->trigger();
+    QVERIFY(f.mapShown());
+    const int enumerations = f.catalogue.enumerationCount();
+
+    f.form.mnuViews(entry)->action()->trigger();
+    QVERIFY(f.mapShown());
+    QCOMPARE(f.form.lstChrs->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(f.form.lstChrs->listCount(), 224);
+    QCOMPARE(f.form.windowTitle(), Hint + "Spacebar");
+    QTEST(f.form.fntLst->items(), "listed");
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(f.form.optSymF(i)->value(), i == option);
+    // Marking the option does not choose the category a second time.
+    QCOMPARE(f.catalogue.enumerationCount() - enumerations, option < 4 ? 1 : 0);
+}
+
+void TestCharMap::mapButtons() {
+    Fixture f;
+    f.openMap();
+    f.form.lstChrs->setListIndex(169 - 32);
+
+    QTest::mouseClick(f.form.cmdOKC(3), Qt::LeftButton);
+    QCOMPARE(f.clipboard.text(), std::optional<QString>(QStringLiteral("©")));
+
+    QTest::mouseClick(f.form.cmdOKC(4), Qt::LeftButton);
+    QCOMPARE(f.printer.layouts, QList<int>{0});
+    QVERIFY(f.mapShown());
+
+    QStringList events;
+    connect(&f.form, &frmTypeloom::queryUnload, this, [&] { events << "queryUnload"; });
+    connect(&f.form, &frmTypeloom::unloaded, this, [&] { events << "unloaded"; });
+    QTest::mouseClick(f.form.cmdOKC(2), Qt::LeftButton);
+    QTest::mouseClick(f.form.cmdOKC(0), Qt::LeftButton);
+    QCOMPARE(events, QStringList({"queryUnload", "unloaded"}));
+    QVERIFY(!f.form.isVisible());
+}
+
+QTEST_MAIN(TestCharMap)
+#include "tst_charmap.moc"

@@ -1,0 +1,209 @@
+#include "app/frmTypeloom.h"
+#include "app/globals.h"
+#include "fonts/CategoryController.h"
+#include "fonts/FavoritesController.h"
+#include "storage/TestFiles.h"
+#include "support/FakeFontCatalogue.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int TT = FontType::TrueType;
+
+QString heading(frmTypeloom &form) {
+    return form.lblDum(1)->caption().value_or(QString());
+}
+
+// The middle of row `row` of a list, in its viewport.
+QPoint rowCentre(ListBox *list, int row) {
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+} // namespace
+
+class TestFavorites : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void loadAndSaveBack_data();
+    void loadAndSaveBack();
+    void unusableStorage_data();
+    void unusableStorage();
+    void popupEnabling_data();
+    void popupEnabling();
+    void addFavorite_data();
+    void addFavorite();
+    void removeFromPopupInFavorites();
+
+private:
+    QString favoritesPath() const { return m_dir->filePath(QStringLiteral("Lists/favorites.lst")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeFontCatalogue m_catalogue{
+        {{"Alpha", TT, false}, {"Beta", TT, false}, {"Gamma", TT, false}}};
+    std::unique_ptr<frmTypeloom> m_form;
+    std::unique_ptr<CategoryController> m_categories;
+    std::unique_ptr<FavoritesController> m_favorites;
+};
+
+void TestFavorites::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Lists")));
+    globals::sStoragePath = m_dir->path();
+    m_form = std::make_unique<frmTypeloom>();
+    m_categories = std::make_unique<CategoryController>(*m_form, m_catalogue);
+    m_favorites = std::make_unique<FavoritesController>(*m_form, *m_categories);
+}
+
+void TestFavorites::cleanup() {
+    m_favorites.reset();
+    m_categories.reset();
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TestFavorites::loadAndSaveBack_data() {
+    QTest::addColumn<QByteArray>("file"); // a null array: no file at all
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("duplicates, case and an empty line")
+        << QByteArray("b\r\na\r\nA\r\n\r\nc\r\n") << QStringList{"a", "b", "c"}
+        << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("LF and CR line ends, no final one")
+        << QByteArray("b\na\rc") << QStringList{"a", "b", "c"} << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("comma and non-ASCII names")
+        << QByteArray("Foo, Bar\r\n\xC3\x89"
+                      "cole\r\n")
+        << QStringList{"Foo, Bar", QStringLiteral("\u00C9cole")}
+        << QByteArray("Foo, Bar\r\n\xC3\x89"
+                      "cole\r\n");
+    QTest::newRow("Windows-1252 name")
+        << QByteArray("Caf\xE9\r\n") << QStringList{QStringLiteral("Caf\u00E9")}
+        << QByteArray("Caf\xC3\xA9\r\n");
+    QTest::newRow("no favourites") << QByteArray("\r\n") << QStringList{} << QByteArray("\r\n");
+    QTest::newRow("no file") << QByteArray() << QStringList{} << QByteArray("\r\n");
+}
+
+void TestFavorites::loadAndSaveBack() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, loaded);
+    QFETCH(QByteArray, saved);
+    if (!file.isNull())
+        QVERIFY(testFiles::writeBytes(favoritesPath(), file));
+
+    m_favorites->LoadFavorites();
+    QCOMPARE(m_form->List1->items(), loaded);
+    QVERIFY(m_favorites->SaveFavorites());
+    QCOMPARE(testFiles::readBytes(favoritesPath()), saved);
+}
+
+void TestFavorites::unusableStorage_data() {
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("Lists folder missing") << QStringLiteral("Lists");
+    QTest::newRow("favourites file is a folder") << QStringLiteral("Lists/favorites.lst");
+}
+
+void TestFavorites::unusableStorage() {
+    QFETCH(QString, blocker);
+    QDir storage(m_dir->path());
+    if (blocker == QLatin1String("Lists"))
+        QVERIFY(storage.rmdir(blocker));
+    else
+        QVERIFY(storage.mkdir(blocker));
+    m_form->List1->addItem(QStringLiteral("Kept"));
+
+    m_favorites->LoadFavorites();
+    QCOMPARE(m_form->List1->items(), QStringList{"Kept"});
+    QVERIFY(!m_favorites->SaveFavorites());
+    QCOMPARE(QFileInfo(favoritesPath()).isFile(), false);
+}
+
+void TestFavorites::popupEnabling_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("addEnabled");
+    QTest::addColumn<bool>("removeEnabled");
+    QTest::newRow("TrueType, nothing selected") << 0 << -1 << false << false;
+    QTest::newRow("TrueType, a font selected") << 0 << 0 << true << false;
+    QTest::newRow("favourites, nothing selected") << 4 << -1 << false << false;
+    QTest::newRow("favourites, a font selected") << 4 << 0 << false << true;
+}
+
+void TestFavorites::popupEnabling() {
+    QFETCH(int, category);
+    QFETCH(int, selected);
+    QFETCH(bool, addEnabled);
+    QFETCH(bool, removeEnabled);
+    m_form->List1->addItems({"Alpha", "Beta"});
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->optSymF(category)->setValue(true);
+    m_form->fntLst->setListIndex(selected);
+    QMenu *menu = m_form->mnuFavs->menu();
+
+    // A left click shows nothing; a right click opens the menu over the list
+    // without moving the selection to the row under the mouse.
+    QTest::mouseClick(m_form->fntLst->viewport(), Qt::LeftButton, {}, rowCentre(m_form->fntLst, 1));
+    QVERIFY(!menu->isVisible());
+    m_form->fntLst->setListIndex(selected);
+    QTest::mouseClick(m_form->fntLst->viewport(), Qt::RightButton, {},
+                      rowCentre(m_form->fntLst, 1));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(m_form->fntLst->listIndex(), selected);
+    QCOMPARE(m_form->mnuFavorites(1)->isEnabled(), addEnabled);
+    QCOMPARE(m_form->mnuFavorites(3)->isEnabled(), removeEnabled);
+    menu->close();
+}
+
+void TestFavorites::addFavorite_data() {
+    QTest::addColumn<QStringList>("favorites");
+    QTest::addColumn<QString>("selected"); // empty: nothing selected
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("new name") << QStringList{"Gamma"} << QStringLiteral("Beta")
+                              << QStringList{"Beta", "Gamma"};
+    QTest::newRow("already a favourite")
+        << QStringList{"Beta"} << QStringLiteral("Beta") << QStringList{"Beta"};
+    QTest::newRow("a favourite in other case")
+        << QStringList{"BETA"} << QStringLiteral("Beta") << QStringList{"BETA"};
+    QTest::newRow("nothing selected") << QStringList{"Gamma"} << QString() << QStringList{"Gamma"};
+}
+
+void TestFavorites::addFavorite() {
+    QFETCH(QStringList, favorites);
+    QFETCH(QString, selected);
+    QFETCH(QStringList, expected);
+    m_form->List1->addItems(favorites);
+    m_form->optSymF(0)->setValue(true);
+    m_form->fntLst->setListIndex(m_form->fntLst->findStringExact(selected));
+    const QStringList listed = m_form->fntLst->items();
+    const QString count = heading(*m_form);
+
+    m_favorites->onFavoritesMenuClick(1);
+    QCOMPARE(m_form->List1->items(), expected);
+    QCOMPARE(m_form->fntLst->items(), listed);
+    QCOMPARE(heading(*m_form), count);
+    QVERIFY(!QFileInfo::exists(favoritesPath()));
+}
+
+void TestFavorites::removeFromPopupInFavorites() {
+    m_form->List1->addItems({"Alpha", "Beta", "Gamma"});
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->optSymF(4)->setValue(true);
+    QCOMPARE(heading(*m_form), QStringLiteral("Fonts - 3"));
+    m_form->fntLst->setListIndex(1);
+
+    QTest::mouseClick(m_form->fntLst->viewport(), Qt::RightButton, {},
+                      rowCentre(m_form->fntLst, 0));
+    m_form->mnuFavorites(3)->action()->trigger();
+    QCOMPARE(m_form->List1->items(), QStringList({"Alpha", "Gamma"}));
+    QCOMPARE(m_form->fntLst->items(), QStringList({"Alpha", "Gamma"}));
+    QCOMPARE(heading(*m_form), QStringLiteral("Fonts - 2"));
+}
+
+QTEST_MAIN(TestFavorites)
+#include "tst_favorites.moc"

@@ -1,0 +1,99 @@
+#include "fonts/FontFixtures.h"
+#include "fonts/FontconfigLoadCheck.h"
+
+#include <QtTest>
+
+// The check made before a family is previewed, against the fixture fonts and
+// against private copies that the tests damage.
+class TestFontLoadCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void installedFamilyCanBeApplied_data();
+    void installedFamilyCanBeApplied();
+    void unknownFamilyIsNotInstalled_data();
+    void unknownFamilyIsNotInstalled();
+    void damagedFileCannotBeLoaded_data();
+    void damagedFileCannotBeLoaded();
+    void deletedFilesAreNotInstalled();
+
+private:
+    FontconfigLoadCheck m_check;
+};
+
+void TestFontLoadCheck::installedFamilyCanBeApplied_data() {
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("TrueType") << "DejaVu Sans";
+    QTest::newRow("other case") << "dejavu sans";
+    QTest::newRow("symbol cmap") << "Wingdings";
+    QTest::newRow("PCF, FNT and bitmap TrueType") << "Courier";
+    QTest::newRow("FNT and bitmap TrueType") << "MS Sans Serif";
+    QTest::newRow("Type 1") << "Nimbus Sans";
+}
+
+void TestFontLoadCheck::installedFamilyCanBeApplied() {
+    QFETCH(QString, family);
+
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    QVERIFY2(!error, error ? qPrintable(error->description) : "");
+}
+
+void TestFontLoadCheck::unknownFamilyIsNotInstalled_data() {
+    QTest::addColumn<QString>("family");
+
+    QTest::newRow("unknown") << "Nonexistent Grotesk";
+    QTest::newRow("empty") << "";
+    // fontconfig's listing would accept these; Qt or an exact name must not.
+    QTest::newRow("blanks differ") << "DejaVuSans";
+    QTest::newRow("foundry suffix") << "DejaVu Sans [PfEd]";
+}
+
+void TestFontLoadCheck::unknownFamilyIsNotInstalled() {
+    QFETCH(QString, family);
+
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::NotInstalled));
+    QVERIFY2(error->description.contains(QLatin1Char('"') + family + QLatin1Char('"')),
+             qPrintable(error->description));
+}
+
+void TestFontLoadCheck::damagedFileCannotBeLoaded_data() {
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("empty") << qint64(0);
+    QTest::newRow("offset table only") << qint64(12);
+    QTest::newRow("cut in the table directory") << qint64(100);
+    QTest::newRow("cut in the tables") << qint64(4096);
+}
+
+void TestFontLoadCheck::damagedFileCannotBeLoaded() {
+    QFETCH(qint64, size);
+
+    const RegisteredFontCopy font;
+    QVERIFY(font.isValid());
+    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
+
+    QVERIFY(font.truncate(size));
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::FileNotLoadable));
+    QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));
+}
+
+// A font uninstalled while the program runs: fontconfig still lists it, its file
+// is gone.
+void TestFontLoadCheck::deletedFilesAreNotInstalled() {
+    const RegisteredFontCopy font;
+    QVERIFY(font.isValid());
+    QVERIFY(font.remove());
+
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::NotInstalled));
+    QVERIFY2(error->description.contains(font.family()), qPrintable(error->description));
+}
+
+QTEST_MAIN(TestFontLoadCheck)
+#include "tst_fontloadcheck.moc"

@@ -1,0 +1,245 @@
+#include "app/frmTypeloom.h"
+#include "fonts/CategoryController.h"
+#include "fonts/FontFixtures.h"
+#include "fonts/FontconfigLoadCheck.h"
+#include "fonts/PreviewController.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+
+#include <QTest>
+
+namespace {
+
+const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                                          "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
+
+// The window with the category and preview behaviour, checking fonts against the
+// fixture fonts.
+struct Window {
+    FakeFontCatalogue catalogue;
+    FontconfigLoadCheck fontCheck;
+    FakeMessageBox messageBox;
+    frmTypeloom form;
+    CategoryController categories{form, catalogue};
+    PreviewController preview{form, fontCheck, messageBox, categories};
+
+    QString caption() const { return form.lblS->caption().value_or(QString()); }
+    // Selects `name` in the list, which raises its Click like a mouse click.
+    void select(ListBox *list, const QString &name) {
+        list->setListIndex(list->findStringExact(name));
+    }
+};
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void previewShowsFamilyAtSizeWithStyles_data();
+    void previewShowsFamilyAtSizeWithStyles();
+    void stylesApplyToPreviewOnly();
+    void sizeFollowsScrollBar_data();
+    void sizeFollowsScrollBar();
+    void arrowKeysPreviewEachEntry();
+    void fontNotInstalledOffersRemoval_data();
+    void fontNotInstalledOffersRemoval();
+    void corruptFontFileIsReported();
+    void failureFromQuickMatchListIsSilent();
+};
+
+void TestPreview::previewShowsFamilyAtSizeWithStyles_data() {
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("font list") << "fntLst";
+    QTest::newRow("quick-match list") << "lstQM";
+}
+
+void TestPreview::previewShowsFamilyAtSizeWithStyles() {
+    QFETCH(QString, listName);
+    Window w;
+    auto *list = dynamic_cast<ListBox *>(w.form.control(listName));
+    QVERIFY(list);
+    list->addItems({"DejaVu Sans", "DejaVu Serif"});
+    // Size and styles chosen while nothing is previewed take effect at the preview.
+    QVERIFY(w.form.vscVS->setValueChecked(33));
+    w.form.chkItalic->setValue(true);
+    QVERIFY(!w.form.cmdOKC(1)->isEnabled());
+    const QString ownText = w.form.txtT->text();
+
+    w.select(list, "DejaVu Serif");
+
+    QCOMPARE(w.caption(), FullSample);
+    QVERIFY(w.form.cmdOKC(1)->isEnabled());
+    const QFont preview = w.form.lblS->font();
+    QCOMPARE(preview.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(QFontInfo(preview).family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(preview.pointSize(), 33);
+    QVERIFY(preview.italic());
+    QVERIFY(!preview.bold());
+    const QFont own = w.form.txtT->font();
+    QCOMPARE(own.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(own.pointSize(), 33);
+    QVERIFY(!own.italic());
+    QCOMPARE(w.form.txtT->text(), ownText);
+    QVERIFY(w.messageBox.shown().isEmpty());
+}
+
+void TestPreview::stylesApplyToPreviewOnly() {
+    Window w;
+    w.form.fntLst->addItems({"DejaVu Sans", "DejaVu Serif"});
+    w.select(w.form.fntLst, "DejaVu Sans");
+    QFont ownStyled = w.form.txtT->font();
+    ownStyled.setBold(true);
+    ownStyled.setItalic(true);
+    w.form.txtT->setFont(ownStyled);
+
+    w.form.chkBold->setValue(true);
+    QVERIFY(w.form.lblS->font().bold());
+    QVERIFY(!w.form.lblS->font().italic());
+    w.select(w.form.fntLst, "DejaVu Serif");
+
+    QVERIFY(w.form.lblS->font().bold());
+    QVERIFY(!w.form.txtT->font().bold());
+    QVERIFY(!w.form.txtT->font().italic());
+    w.form.chkBold->setValue(false);
+    w.form.chkItalic->setValue(true);
+    QVERIFY(!w.form.lblS->font().bold());
+    QVERIFY(w.form.lblS->font().italic());
+    QVERIFY(!w.form.txtT->font().italic());
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+void TestPreview::sizeFollowsScrollBar_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("dragged");
+    QTest::newRow("2 by code") << 2 << false;
+    QTest::newRow("80 by code") << 80 << false;
+    QTest::newRow("2 while dragging") << 2 << true;
+    QTest::newRow("80 while dragging") << 80 << true;
+}
+
+void TestPreview::sizeFollowsScrollBar() {
+    QFETCH(int, size);
+    QFETCH(bool, dragged);
+    Window w;
+    w.form.fntLst->addItem("DejaVu Sans");
+    w.select(w.form.fntLst, "DejaVu Sans");
+
+    if (dragged) {
+        // Moving the thumb while it is held: the size must follow before release.
+        w.form.vscVS->setSliderDown(true);
+        w.form.vscVS->setSliderPosition(size);
+    } else {
+        QVERIFY(w.form.vscVS->setValueChecked(size));
+    }
+
+    QCOMPARE(w.form.lblS->font().pointSize(), size);
+    QCOMPARE(w.form.lblVS->caption(), QString::number(size));
+    QCOMPARE(w.form.txtT->font().pointSize(), size);
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));
+    w.form.vscVS->setSliderDown(false);
+    QCOMPARE(w.form.lblS->font().pointSize(), size);
+}
+
+void TestPreview::arrowKeysPreviewEachEntry() {
+    Window w;
+    w.form.fntLst->addItems({"DejaVu Sans", "DejaVu Serif", "Tahoma"});
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    w.form.fntLst->setFocus();
+    w.form.fntLst->setListIndex(0);
+
+    for (const QString &expected : {"DejaVu Serif", "Tahoma"}) {
+        QTest::keyClick(w.form.fntLst, Qt::Key_Down);
+        QCOMPARE(w.form.lblS->font().family(), expected);
+    }
+}
+
+void TestPreview::fontNotInstalledOffersRemoval_data() {
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<QStringList>("listedAfter");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("yes removes it") << true << QStringList{"DejaVu Sans"} << "Fonts - 1";
+    QTest::newRow("no keeps it") << false << QStringList{"DejaVu Sans", "Gone Grotesk"}
+                                 << "Fonts - 2";
+}
+
+void TestPreview::fontNotInstalledOffersRemoval() {
+    QFETCH(bool, answerYes);
+    QFETCH(QStringList, listedAfter);
+    QFETCH(QString, heading);
+    // A favourite whose font was uninstalled since it was added.
+    Window w;
+    w.form.List1->addItems({"DejaVu Sans", "Gone Grotesk"});
+    w.categories.SelectCategory(4);
+    w.select(w.form.fntLst, "DejaVu Sans");
+    w.messageBox.setAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+
+    w.select(w.form.fntLst, "Gone Grotesk");
+
+    QCOMPARE(w.messageBox.shown().size(), 1);
+    const FakeMessageBox::Shown &box = w.messageBox.shown().first();
+    QCOMPARE(box.text, QStringLiteral("Error displaying font name -->  ' Gone Grotesk '\n\n"
+                                      "ERROR: 1001\n"
+                                      "The font family \"Gone Grotesk\" is not installed.\n\n\n"
+                                      "Most probable cause:\n"
+                                      "You have uninstalled a font you once had on your system.\n"
+                                      "Would you like to remove the font name from the list now?"));
+    QCOMPARE(box.title, QStringLiteral("Font Error"));
+    QCOMPARE(box.buttons, MessageBox::Buttons::YesNo);
+    QCOMPARE(box.icon, MessageBox::Icon::Warning);
+    QCOMPARE(box.parent, &w.form);
+
+    QCOMPARE(w.form.fntLst->items(), listedAfter);
+    QCOMPARE(w.form.List1->items(), listedAfter);
+    QCOMPARE(w.form.lblDum(1)->caption(), heading);
+    QCOMPARE(w.caption(), QString());
+    QVERIFY(!w.form.cmdOKC(1)->isEnabled());
+    // The preview label keeps the last font that could be applied.
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(w.form.txtT->font().family(), QStringLiteral("DejaVu Sans"));
+}
+
+void TestPreview::corruptFontFileIsReported() {
+    const RegisteredFontCopy font;
+    QVERIFY(font.isValid());
+    Window w;
+    w.form.fntLst->addItems({"DejaVu Serif", font.family()});
+    w.select(w.form.fntLst, font.family());
+    QCOMPARE(w.form.lblS->font().family(), font.family());
+    w.select(w.form.fntLst, "DejaVu Serif");
+
+    QVERIFY(font.truncate(100));
+    w.select(w.form.fntLst, font.family());
+
+    QCOMPARE(w.messageBox.shown().size(), 1);
+    QCOMPARE(w.messageBox.shown().first().text,
+             QStringLiteral("Error displaying font name -->  ' %1 '\n\n"
+                            "ERROR: 1002\n"
+                            "The font file \"%2\" of the family \"%1\" could not be loaded.\n\n\n"
+                            "Most probable cause:\n"
+                            "You have uninstalled a font you once had on your system.\n"
+                            "Would you like to remove the font name from the list now?")
+                 .arg(font.family(), font.filePath()));
+    QCOMPARE(w.caption(), QString());
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(w.form.fntLst->findStringExact(font.family()) > -1);
+}
+
+void TestPreview::failureFromQuickMatchListIsSilent() {
+    Window w;
+    w.form.lstQM->addItems({"DejaVu Sans", "Gone Grotesk"});
+    w.select(w.form.lstQM, "DejaVu Sans");
+    w.form.chkBold->setValue(true);
+
+    w.select(w.form.lstQM, "Gone Grotesk");
+
+    QVERIFY(w.messageBox.shown().isEmpty());
+    QCOMPARE(w.caption(), FullSample);
+    QVERIFY(w.form.cmdOKC(1)->isEnabled());
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));
+    QVERIFY(w.form.lblS->font().bold());
+    QCOMPARE(w.form.lstQM->listCount(), 2);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"

@@ -1,0 +1,163 @@
+#include "app/frmTypeloom.h"
+#include "fonts/CategoryController.h"
+#include "fonts/PreviewController.h"
+#include "fonts/QuickMatchController.h"
+#include "fonts/quickmatch.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+
+#include <QTest>
+
+namespace {
+
+const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                                          "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
+
+// The window with the font list filled directly, and every family previewable
+// unless the load check is told otherwise.
+struct Window {
+    FakeFontCatalogue catalogue;
+    FakeFontLoadCheck fontCheck;
+    FakeMessageBox messageBox;
+    frmTypeloom form;
+    CategoryController categories{form, catalogue};
+    PreviewController preview{form, fontCheck, messageBox, categories};
+    QuickMatchController quickMatch{form};
+
+    explicit Window(const QStringList &fonts) {
+        form.fntLst->addItems(fonts);
+        categories.UpdateJumpLabels();
+    }
+    QString heading() const { return form.lblDum(2)->caption().value_or(QString()); }
+    QString caption() const { return form.lblS->caption().value_or(QString()); }
+};
+
+const QStringList Fonts = {"Amber", "Arch", "Arch Bold", "Aster", "Bodoni"};
+
+} // namespace
+
+class TestQuickMatch : public QObject {
+    Q_OBJECT
+private slots:
+    void runEndsAtFirstMismatch_data();
+    void runEndsAtFirstMismatch();
+    void searchListsRun_data();
+    void searchListsRun();
+    void tickingQuickMatchRepeatsSearch();
+    void jumpLabelListsCharacterAndFocusesList();
+    void failingPreviewStillSetsHeading();
+};
+
+void TestQuickMatch::runEndsAtFirstMismatch_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("run inside the list") << Fonts << 1 << "arch" << 2;
+    QTest::newRow("run to the end") << Fonts << 4 << "B" << 1;
+    QTest::newRow("case ignored") << QStringList{"arch", "ARCH BOLD", "Arch Light"} << 0 << "aRcH"
+                                  << 3;
+    QTest::newRow("name shorter than the key") << QStringList{"Arc", "Arch"} << 0 << "arch" << 0;
+    // Matches after a mismatch are not looked at.
+    QTest::newRow("stops at first mismatch")
+        << QStringList{"Arch", "Bodoni", "Arch Bold"} << 0 << "a" << 1;
+    QTest::newRow("no start") << Fonts << -1 << "a" << 0;
+    QTest::newRow("start past the end") << Fonts << 5 << "a" << 0;
+}
+
+void TestQuickMatch::runEndsAtFirstMismatch() {
+    QFETCH(QStringList, names);
+    QFETCH(int, start);
+    QFETCH(QString, key);
+    QFETCH(int, length);
+    QCOMPARE(quickmatch::runLength(names, start, key), length);
+}
+
+void TestQuickMatch::searchListsRun_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeText");
+    QTest::addColumn<QStringList>("listed");
+
+    // Without "Quick match" the text picks the start, the first letter the end.
+    QTest::newRow("ar") << "ar" << false << QStringList{"Arch", "Arch Bold", "Aster"};
+    QTest::newRow("ar, quick match") << "ar" << true << QStringList{"Arch", "Arch Bold"};
+    QTest::newRow("other case") << "ARCH B" << true << QStringList{"Arch Bold"};
+    QTest::newRow("one letter") << "a" << false
+                                << QStringList{"Amber", "Arch", "Arch Bold", "Aster"};
+    QTest::newRow("last entry") << "Bod" << true << QStringList{"Bodoni"};
+    // Fonts with the first letter exist, but none begins with the whole text.
+    QTest::newRow("ax") << "ax" << false << QStringList{};
+    QTest::newRow("unmatched") << "zz" << true << QStringList{};
+    QTest::newRow("empty") << "" << false << QStringList{};
+}
+
+void TestQuickMatch::searchListsRun() {
+    QFETCH(QString, text);
+    QFETCH(bool, wholeText);
+    QFETCH(QStringList, listed);
+    Window w(Fonts);
+    w.form.chkQ->setValue(wholeText);
+    // An earlier search, so that an unmatched one has something to clear.
+    w.form.txtS->setText("b");
+
+    w.form.txtS->setText(text);
+
+    QCOMPARE(w.form.lstQM->items(), listed);
+    if (listed.isEmpty()) {
+        QCOMPARE(w.heading(), QStringLiteral("Font begins with:"));
+        QCOMPARE(w.caption(), QString());
+        QVERIFY(!w.form.cmdOKC(1)->isEnabled());
+    } else {
+        // The heading shows the text as typed, even when only its first letter counts.
+        QCOMPARE(w.heading(), QStringLiteral("Font begins with: (%1)").arg(text));
+        QCOMPARE(w.form.lstQM->listIndex(), 0);
+        QCOMPARE(w.caption(), FullSample);
+        QCOMPARE(w.form.lblS->font().family(), listed.first());
+        QVERIFY(w.form.cmdOKC(1)->isEnabled());
+    }
+}
+
+void TestQuickMatch::tickingQuickMatchRepeatsSearch() {
+    Window w(Fonts);
+    w.form.txtS->setText("ar");
+    QCOMPARE(w.form.lstQM->listCount(), 3);
+
+    w.form.chkQ->setValue(true);
+    QCOMPARE(w.form.lstQM->items(), (QStringList{"Arch", "Arch Bold"}));
+    w.form.chkQ->setValue(false);
+    QCOMPARE(w.form.lstQM->listCount(), 3);
+}
+
+void TestQuickMatch::jumpLabelListsCharacterAndFocusesList() {
+    Window w(Fonts);
+    w.form.show();
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.form.txtS->setFocus();
+    w.form.txtS->setText("bo");
+
+    QTest::mouseClick(w.form.lblF(10), Qt::LeftButton);
+
+    QCOMPARE(w.form.lstQM->items(), (QStringList{"Amber", "Arch", "Arch Bold", "Aster"}));
+    QCOMPARE(w.heading(), QStringLiteral("Font begins with: (A)"));
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("Amber"));
+    QCOMPARE(w.form.txtS->text(), QStringLiteral("bo"));
+    QTRY_VERIFY(w.form.lstQM->hasFocus());
+}
+
+void TestQuickMatch::failingPreviewStillSetsHeading() {
+    Window w(Fonts);
+    w.form.chkQ->setValue(true);
+    w.fontCheck.setFailure("Arch", {FontApplyError::NotInstalled, "gone"});
+
+    w.form.txtS->setText("arch");
+
+    QCOMPARE(w.form.lstQM->items(), (QStringList{"Arch", "Arch Bold"}));
+    QCOMPARE(w.heading(), QStringLiteral("Font begins with: (arch)"));
+    QVERIFY(w.messageBox.shown().isEmpty());
+    QCOMPARE(w.form.lblS->font().family(), QStringLiteral("Arial"));
+}
+
+QTEST_MAIN(TestQuickMatch)
+#include "tst_quickmatch.moc"

@@ -1,0 +1,249 @@
+#include "storage/TestFiles.h"
+#include "storage/modSect.h"
+#include "storage/numerictext.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using OptionalInt = std::optional<int>;
+Q_DECLARE_METATYPE(OptionalInt)
+
+class TestModSect : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readDefaults_data();
+    void readDefaults();
+    void readCutsLongValues_data();
+    void readCutsLongValues();
+    void trimAtNull_data();
+    void trimAtNull();
+    void scrollValueFromSetting_data();
+    void scrollValueFromSetting();
+    void storedSizesThroughTheCaller();
+
+    void firstWriteCreatesFileInWriteOrder();
+    void writeKeepsOtherSectionsByteIdentical();
+    void unchangedValueLeavesFileAlone();
+    void failedWriteIsSilentAndKeepsOldFile_data();
+    void failedWriteIsSilentAndKeepsOldFile();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestModSect::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestModSect::readDefaults_data() {
+    QTest::addColumn<QByteArray>("content"); // a null array: no file at all
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no file") << QByteArray() << "14";
+    QTest::newRow("empty file") << QByteArray("") << "14";
+    QTest::newRow("no section") << QByteArray("[Other]\r\nvscVS=40\r\n") << "14";
+    QTest::newRow("no key") << QByteArray("[Settings]\r\nhscF=40\r\n") << "14";
+    QTest::newRow("stored") << QByteArray("[Settings]\r\nvscVS=40\r\n") << "40";
+    QTest::newRow("stored empty") << QByteArray("[Settings]\r\nvscVS=\r\n") << "";
+}
+
+void TestModSect::readDefaults() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+
+    const QString file = path(QStringLiteral("Settings.ini"));
+    if (!content.isNull())
+        QVERIFY(testFiles::writeBytes(file, content));
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file), expected);
+}
+
+void TestModSect::readCutsLongValues_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+
+    const QString long300 = QString(300, u'7');
+    QTest::newRow("300 characters") << long300 << long300.left(254);
+    QTest::newRow("254 characters") << long300.left(254) << long300.left(254);
+    QTest::newRow("255 characters") << long300.left(255) << long300.left(254);
+    QTest::newRow("non-ASCII counts characters")
+        << QString(300, QChar(0xE9)) << QString(254, QChar(0xE9));
+    QTest::newRow("surrogate pair not split")
+        << QString(253, u'a') + u"\U0001F600"_qs << QString(253, u'a');
+    QTest::newRow("ends at NUL") << QString::fromUtf16(u"ab\0cd", 5) << "ab";
+}
+
+void TestModSect::readCutsLongValues() {
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+
+    const QString file = path(QStringLiteral("Settings.ini"));
+    QVERIFY(testFiles::writeBytes(file, "[Settings]\r\nKey=" + stored.toUtf8() + "\r\n"));
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"Key"_qs, u""_qs, file), expected);
+    // The default passes through the same buffer.
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"Missing"_qs, stored, file), expected);
+}
+
+void TestModSect::trimAtNull_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("cut at first NUL") << QString::fromUtf16(u" a \0b\0", 6) << " a ";
+    QTest::newRow("NUL first") << QString::fromUtf16(u"\0abc", 4) << "";
+    QTest::newRow("no NUL: spaces trimmed") << "  a b  "
+                                            << "a b";
+    QTest::newRow("no NUL: only spaces are blanks") << "\ta\t"
+                                                    << "\ta\t";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestModSect::trimAtNull() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(modSect::TrimAtNull(text), expected);
+}
+
+void TestModSect::scrollValueFromSetting_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<OptionalInt>("expected");
+
+    const OptionalInt none;
+    QTest::newRow("vscVS=100") << "100" << 2 << 80 << none;
+    QTest::newRow("hscF=abc") << "abc" << 8 << 80 << none;
+    QTest::newRow("in range") << "20" << 2 << 80 << OptionalInt(20);
+    QTest::newRow("lower bound") << "2" << 2 << 80 << OptionalInt(2);
+    QTest::newRow("below lower bound") << "1" << 2 << 80 << none;
+    QTest::newRow("upper bound") << "80" << 8 << 80 << OptionalInt(80);
+    QTest::newRow("empty") << "" << 2 << 80 << none;
+    QTest::newRow("blanks around") << " \t14  " << 2 << 80 << OptionalInt(14);
+    QTest::newRow("sign") << "+14" << 2 << 80 << OptionalInt(14);
+    QTest::newRow("negative") << "-3" << -5 << 80 << OptionalInt(-3);
+    QTest::newRow("half rounds to even, down") << "12.5" << 2 << 80 << OptionalInt(12);
+    QTest::newRow("half rounds to even, up") << "13.5" << 2 << 80 << OptionalInt(14);
+    QTest::newRow("exponent") << "1e1" << 2 << 80 << OptionalInt(10);
+    QTest::newRow("trailing text") << "14px" << 2 << 80 << none;
+    QTest::newRow("inner blank") << "1 4" << 2 << 80 << none;
+    QTest::newRow("hex is not decimal") << "0x10" << 2 << 80 << none;
+    QTest::newRow("non-ASCII digits") << u"١٤"_qs << 2 << 80 << none;
+    QTest::newRow("16-bit maximum") << "32767" << -40000 << 40000 << OptionalInt(32767);
+    QTest::newRow("16-bit overflow") << "32768" << -40000 << 40000 << none;
+    QTest::newRow("16-bit minimum") << "-32768" << -40000 << 40000 << OptionalInt(-32768);
+    QTest::newRow("16-bit underflow") << "-32769" << -40000 << 40000 << none;
+    QTest::newRow("overflow after rounding") << "32767.5" << -40000 << 40000 << none;
+    QTest::newRow("huge exponent") << "1e400" << -40000 << 40000 << none;
+    QTest::newRow("not a number") << "nan" << -40000 << 40000 << none;
+}
+
+void TestModSect::scrollValueFromSetting() {
+    QFETCH(QString, text);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(OptionalInt, expected);
+    QCOMPARE(::scrollValueFromSetting(text, min, max), expected);
+}
+
+// Reads the two sizes the way start-up does: the current value as default,
+// an unusable stored value leaving the scroll bar where it was.
+void TestModSect::storedSizesThroughTheCaller() {
+    const QString file = path(QStringLiteral("Settings.ini"));
+    QVERIFY(testFiles::writeBytes(file, "[Settings]\r\nvscVS=100\r\nhscF=abc\r\n"));
+    const auto load = [&](const QString &key, int current, int min, int max) {
+        const QString text =
+            modSect::ReadIniValue(u"Settings"_qs, key, QString::number(current), file);
+        return ::scrollValueFromSetting(text, min, max).value_or(current);
+    };
+    QCOMPARE(load(u"vscVS"_qs, 14, 2, 80), 14);
+    QCOMPARE(load(u"hscF"_qs, 8, 8, 80), 8);
+}
+
+void TestModSect::firstWriteCreatesFileInWriteOrder() {
+    const QString file = path(QStringLiteral("Settings.ini"));
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file);
+    modSect::WriteIniValue(u"Settings"_qs, u"hscF"_qs, u"8"_qs, file);
+    QCOMPARE(testFiles::readBytes(file), QByteArray("[Settings]\r\nvscVS=14\r\nhscF=8\r\n"));
+
+    // Later writes in the other order replace the values where they stand.
+    modSect::WriteIniValue(u"Settings"_qs, u"hscF"_qs, u"20"_qs, file);
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"30"_qs, file);
+    QCOMPARE(testFiles::readBytes(file), QByteArray("[Settings]\r\nvscVS=30\r\nhscF=20\r\n"));
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file), u"30"_qs);
+}
+
+void TestModSect::writeKeepsOtherSectionsByteIdentical() {
+    const QString file = path(QStringLiteral("Settings.ini"));
+    const QByteArray head = QByteArrayLiteral("\xEF\xBB\xBF; kept as is\n[Window Position]\n"
+                                              "Left = 10\nTop=\xFF\xFE\x00junk\n\n[settings]\r");
+    const QByteArray tail = QByteArrayLiteral("\rhscF=8\n[Printer]\rName=Caf\xE9\r\n\x01\x02");
+    QVERIFY(testFiles::writeBytes(file, head + "VSCVS = 100" + tail));
+
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file);
+    QCOMPARE(testFiles::readBytes(file), head + "VSCVS = 14" + tail);
+}
+
+void TestModSect::unchangedValueLeavesFileAlone() {
+    const QString file = path(QStringLiteral("Settings.ini"));
+    QVERIFY(testFiles::writeBytes(file, "[Settings]\r\nvscVS=14\r\n"));
+    const QDateTime before = QFileInfo(file).lastModified();
+    const auto inode = [&] { return QFileInfo(file).fileTime(QFile::FileMetadataChangeTime); };
+    const QDateTime inodeBefore = inode();
+    QTest::qSleep(20);
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file);
+    QCOMPARE(QFileInfo(file).lastModified(), before);
+    QCOMPARE(inode(), inodeBefore);
+}
+
+void TestModSect::failedWriteIsSilentAndKeepsOldFile_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("missing folder") << "missing folder";
+    QTest::newRow("settings path is a folder") << "folder";
+    QTest::newRow("unreadable file") << "unreadable";
+    QTest::newRow("read-only folder") << "read-only folder";
+}
+
+void TestModSect::failedWriteIsSilentAndKeepsOldFile() {
+    QFETCH(QString, kind);
+
+    const QByteArray old("[Settings]\r\nvscVS=14\r\n[Other]\r\nx=1\r\n");
+    QString file = path(QStringLiteral("Settings.ini"));
+    if (kind == u"missing folder") {
+        file = path(QStringLiteral("missing/Settings.ini"));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Settings.ini")));
+    } else {
+        if (!testFiles::permissionsAreEnforced())
+            QSKIP("permissions do not apply to root");
+        QVERIFY(testFiles::writeBytes(file, old));
+        if (kind == u"unreadable")
+            QFile::setPermissions(file, QFile::WriteOwner);
+        else
+            QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"30"_qs, file);
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"hscF"_qs, u"8"_qs, file), u"8"_qs);
+
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    if (kind == u"missing folder")
+        QVERIFY(!QFileInfo::exists(file));
+    else if (kind == u"folder")
+        QVERIFY(QFileInfo(file).isDir());
+    else
+        QCOMPARE(testFiles::readBytes(file), old);
+}
+
+QTEST_GUILESS_MAIN(TestModSect)
+#include "tst_modsect.moc"
