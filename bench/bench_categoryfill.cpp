@@ -11,8 +11,7 @@ namespace {
 
 class SyntheticCatalogue : public FontCatalogue {
 public:
-    explicit SyntheticCatalogue(int count)
-    {
+    explicit SyntheticCatalogue(int count) {
         QRandomGenerator random(42);
         m_families.reserve(count);
         for (int i = 0; i < count; ++i) {
@@ -31,8 +30,7 @@ private:
     QList<FontFamilyRecord> m_families;
 };
 
-void BM_SelectTrueTypeCategory(benchmark::State &state)
-{
+void BM_SelectTrueTypeCategory(benchmark::State &state) {
     const SyntheticCatalogue catalogue(static_cast<int>(state.range(0)));
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.resize(200, 270);
@@ -54,8 +52,7 @@ BENCHMARK(BM_SelectTrueTypeCategory)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -7,8 +7,7 @@
 
 namespace {
 // Without a display Qt would abort with a long platform-plugin message.
-bool hasDisplay()
-{
+bool hasDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true;
@@ -16,8 +15,7 @@ bool hasDisplay()
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!hasDisplay()) {
         std::fputs("Typeloom needs a graphical session: start it from a desktop, or without "
                    "one through xvfb-run.\n",

@@ -3,16 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-void QtClipboard::clear()
-{
+void QtClipboard::clear() {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
     if (clipboard->supportsSelection())
         clipboard->clear(QClipboard::Selection);
 }
 
-void QtClipboard::setText(const QString &text)
-{
+void QtClipboard::setText(const QString &text) {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(text, QClipboard::Clipboard);
     if (clipboard->supportsSelection())

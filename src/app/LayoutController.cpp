@@ -55,28 +55,42 @@ void LayoutController::enforceMinimumSize() {
 }
 
 void LayoutController::resizeControls() {
-    frmTypeloom &f = m_form;
-    if (f.isMinimized())
+    if (m_form.isMinimized())
         return;
+    keepMinimumOuterSize();
 
+    const float W = twips::fromPixels(m_form.width() + frameMargins().width());
+    const float CW = twips::width(m_form.clientArea());
+    const float CH = twips::height(m_form.clientArea());
+    layOutViews(CW, CH);
+    layOutPreview(W, CH);
+    layOutPanelsAndLists(CW, CH);
+    layOutMap(CW, CH);
+}
+
+void LayoutController::keepMinimumOuterSize() {
     enforceMinimumSize();
     const QSize frame = frameMargins();
-    if (twips::fromPixels(f.width() + frame.width()) < kMinimumOuterWidth)
-        f.resize(twips::toPixels(kMinimumOuterWidth) - frame.width(), f.height());
-    if (twips::fromPixels(f.height() + frame.height()) < kMinimumOuterHeight)
-        f.resize(f.width(), twips::toPixels(kMinimumOuterHeight) - frame.height());
+    if (twips::fromPixels(m_form.width() + frame.width()) < kMinimumOuterWidth)
+        m_form.resize(twips::toPixels(kMinimumOuterWidth) - frame.width(), m_form.height());
+    if (twips::fromPixels(m_form.height() + frame.height()) < kMinimumOuterHeight)
+        m_form.resize(m_form.width(), twips::toPixels(kMinimumOuterHeight) - frame.height());
+}
 
-    const float W = twips::fromPixels(f.width() + frame.width());
-    const float CW = twips::width(f.clientArea());
-    const float CH = twips::height(f.clientArea());
-
+// Both views stand in the same place and are laid out together, whichever of
+// them shows, so that switching views needs no layout of its own.
+void LayoutController::layOutViews(float CW, float CH) {
+    frmTypeloom &f = m_form;
     setWidth(f.fraA(0), CW);
     setHeight(f.fraA(0), CH + kFrameOverlap);
     setWidth(f.fraA(1), twips::width(f.fraA(0)));
     setHeight(f.fraA(1), twips::height(f.fraA(0)));
     twips::setLeft(f.Picture4, twips::width(f.fraA(1)) - twips::width(f.Picture4));
     twips::setTop(f.Picture4, twips::height(f.fraA(1)) - twips::height(f.Picture4));
+}
 
+void LayoutController::layOutPreview(float W, float CH) {
+    frmTypeloom &f = m_form;
     setHeight(f.vscVS, CH - kSizeBarBottomReserve);
     twips::setLeft(f.vscVS, W - kSizeBarRightOffset);
     twips::setLeft(f.lblVS, W - kSizeLabelRightOffset);
@@ -89,13 +103,19 @@ void LayoutController::resizeControls() {
     twips::setLeft(f.lblS, (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblS) / 2.0f);
     setWidth(f.lblS, W - txtTWidth);
     setHeight(f.lblS, CH);
+}
 
+void LayoutController::layOutPanelsAndLists(float CW, float CH) {
+    frmTypeloom &f = m_form;
     twips::setTop(f.fraA(2), CH - kBottomPanelOffset);
     twips::setTop(f.fraA(3), twips::top(f.fraA(2)) - kDetailPanelLift);
     twips::setLeft(f.fraA(3), CW - kDetailPanelRightOffset);
     setHeight(f.fntLst, CH - kListBottomReserve);
     setHeight(f.lstQM, twips::height(f.fntLst));
+}
 
+void LayoutController::layOutMap(float CW, float CH) {
+    frmTypeloom &f = m_form;
     setWidth(f.lstChrs, CW - kMapListWidthMargin);
     setHeight(f.lstChrs, CH - kMapListHeightMargin);
     twips::setTop(f.lblSize, CH - kMapSizeLabelOffset);

@@ -25,6 +25,13 @@ public:
 private:
     QSize frameMargins() const;
     void enforceMinimumSize();
+    void keepMinimumOuterSize();
+    // W is the window's outer width, CW and CH the size of its client area,
+    // all in twips.
+    void layOutViews(float CW, float CH);
+    void layOutPreview(float W, float CH);
+    void layOutPanelsAndLists(float CW, float CH);
+    void layOutMap(float CW, float CH);
 
     frmTypeloom &m_form;
 };

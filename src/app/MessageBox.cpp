@@ -4,8 +4,7 @@
 
 namespace {
 
-QMessageBox::StandardButtons standardButtons(MessageBox::Buttons buttons)
-{
+QMessageBox::StandardButtons standardButtons(MessageBox::Buttons buttons) {
     switch (buttons) {
     case MessageBox::Buttons::Ok:
         return QMessageBox::Ok;
@@ -23,8 +22,7 @@ QMessageBox::StandardButtons standardButtons(MessageBox::Buttons buttons)
     return QMessageBox::Ok;
 }
 
-QMessageBox::Icon messageIcon(MessageBox::Icon icon)
-{
+QMessageBox::Icon messageIcon(MessageBox::Icon icon) {
     switch (icon) {
     case MessageBox::Icon::None:
         return QMessageBox::NoIcon;
@@ -40,8 +38,7 @@ QMessageBox::Icon messageIcon(MessageBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-MessageBox::Answer answerOf(int button)
-{
+MessageBox::Answer answerOf(int button) {
     switch (button) {
     case QMessageBox::Yes:
         return MessageBox::Answer::Yes;
@@ -63,8 +60,7 @@ MessageBox::Answer answerOf(int button)
 } // namespace
 
 MessageBox::Answer QtMessageBox::show(QWidget *parent, const QString &text, Buttons buttons,
-                                      Icon icon, const QString &title)
-{
+                                      Icon icon, const QString &title) {
     QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     return answerOf(box.exec());

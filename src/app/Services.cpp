@@ -3,8 +3,7 @@
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLoadCheck.h"
 
-Services Services::system()
-{
+Services Services::system() {
     Services services;
     services.catalogue = std::make_unique<FontconfigCatalogue>();
     services.fontLoadCheck = std::make_unique<FontconfigLoadCheck>();

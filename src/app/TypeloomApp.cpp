@@ -26,14 +26,11 @@ TypeloomApp::TypeloomApp(Services services)
                                                     *m_clipboardCommands, *m_chrMapPrinter))
     , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
     , m_layout(std::make_unique<LayoutController>(*m_form))
-    , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites))
-{
-}
+    , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites)) {}
 
 TypeloomApp::~TypeloomApp() = default;
 
-void TypeloomApp::load()
-{
+void TypeloomApp::load() {
     m_lifecycle->Initialize();
     m_lifecycle->Load();
 }

@@ -5,42 +5,56 @@
 #include "controls/twips.h"
 #include "resources/AppIcon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QMenuBar>
 
 namespace {
 
-QFont designFont(const QString &family, qreal points, bool bold = false, bool underline = false)
-{
-    QFont font(family);
+// A design family that is not installed is replaced by the desktop's own UI
+// family at once. Left to Qt, each missing name would cost a fallback search
+// through every installed font before the window could be shown.
+QString installedOr(const QString &family) {
+    return QFontDatabase::hasFamily(family) ? family : QApplication::font().family();
+}
+
+QFont designFont(const QString &family, qreal points, bool bold = false, bool underline = false) {
+    QFont font(installedOr(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
 }
 
-QFont defaultFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+QFont defaultFont() {
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
-QColor systemWindowColor() { return QPalette().color(QPalette::Base); }
-QColor systemWindowTextColor() { return QPalette().color(QPalette::Text); }
+QColor systemWindowColor() {
+    return QPalette().color(QPalette::Base);
+}
+QColor systemWindowTextColor() {
+    return QPalette().color(QPalette::Text);
+}
 
 struct Place {
     float left, top, width, height;
 };
 
-void place(QWidget *widget, const Place &p) { twips::place(widget, p.left, p.top, p.width, p.height); }
+void place(QWidget *widget, const Place &p) {
+    twips::place(widget, p.left, p.top, p.width, p.height);
+}
 
 // The digits 0 to 9 followed by the capitals A to Z.
-QChar jumpCharacter(int index)
-{
+QChar jumpCharacter(int index) {
     return index < 10 ? QChar(u'0' + index) : QChar(u'A' + (index - 10));
 }
 
 } // namespace
 
 frmTypeloom::frmTypeloom(QWidget *parent)
-    : QMainWindow(parent)
-{
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTypeloom"));
     setWindowTitle(QStringLiteral("Typeloom"));
     setWindowIcon(programIcon());
@@ -65,22 +79,19 @@ frmTypeloom::frmTypeloom(QWidget *parent)
 
 frmTypeloom::~frmTypeloom() = default;
 
-template <typename T> T *frmTypeloom::keep(T *control)
-{
+template <typename T> T *frmTypeloom::keep(T *control) {
     m_controls.append(control);
     return control;
 }
 
-Control *frmTypeloom::control(const QString &name, int index) const
-{
+Control *frmTypeloom::control(const QString &name, int index) const {
     for (Control *c : m_controls)
         if (c->controlName() == name && c->controlIndex() == index)
             return c;
     return nullptr;
 }
 
-void frmTypeloom::buildMainView()
-{
+void frmTypeloom::buildMainView() {
     auto *view = keep(new Frame(QStringLiteral("fraA"), 0, true, m_clientArea));
     fraA.add(0, view);
     place(view, {0, -75, 9165, 6765});
@@ -90,8 +101,7 @@ void frmTypeloom::buildMainView()
     buildDetailPanel(view);
 }
 
-void frmTypeloom::buildTopArea(QWidget *view)
-{
+void frmTypeloom::buildTopArea(QWidget *view) {
     txtT = keep(new MultiLineTextBox(QStringLiteral("txtT"), view));
     place(txtT, {60, 120, 5850, 1125});
     txtT->setFont(designFont(QStringLiteral("Arial"), 14.25));
@@ -110,7 +120,12 @@ void frmTypeloom::buildTopArea(QWidget *view)
     place(lblS, {6030, 705, 3000, 6015});
     lblS->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblS->setUseMnemonic(false);
-    lblS->setFont(designFont(QStringLiteral("Arial"), 14.25));
+    // The preview's family is the program's current font, "Arial" until the
+    // first preview, whether or not it is installed: it is only drawn once a
+    // preview gives it a family and a caption.
+    QFont previewFont(QStringLiteral("Arial"));
+    previewFont.setPointSizeF(14.25);
+    lblS->setFont(previewFont);
     lblS->setAccessibleName(tr("Preview"));
 
     vscVS = keep(new ScrollBar(QStringLiteral("vscVS"), Qt::Vertical, view));
@@ -149,8 +164,7 @@ void frmTypeloom::buildTopArea(QWidget *view)
     lblDum(3)->setAlignment(Qt::AlignCenter);
 }
 
-void frmTypeloom::buildBottomPanel(QWidget *view)
-{
+void frmTypeloom::buildBottomPanel(QWidget *view) {
     auto *panel = keep(new Frame(QStringLiteral("fraA"), 2, false, view));
     fraA.add(2, panel);
     place(panel, {60, 5520, 5865, 1215});
@@ -197,8 +211,7 @@ void frmTypeloom::buildBottomPanel(QWidget *view)
     hint->setCaption(QStringLiteral("#"));
 }
 
-void frmTypeloom::buildDetailPanel(QWidget *view)
-{
+void frmTypeloom::buildDetailPanel(QWidget *view) {
     auto *panel = keep(new Frame(QStringLiteral("fraA"), 3, false, view));
     fraA.add(3, panel);
     place(panel, {6030, 4605, 3270, 2250});
@@ -236,8 +249,7 @@ void frmTypeloom::buildDetailPanel(QWidget *view)
     exit->setCaption(QStringLiteral("#"));
 }
 
-void frmTypeloom::buildJumpLabels(QWidget *panel)
-{
+void frmTypeloom::buildJumpLabels(QWidget *panel) {
     for (int i = 0; i < 36; ++i) {
         auto *label = keep(new Label(QStringLiteral("lblF"), i, panel));
         lblF.add(i, label);
@@ -257,8 +269,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel)
     }
 }
 
-void frmTypeloom::buildMapView()
-{
+void frmTypeloom::buildMapView() {
     auto *view = keep(new Frame(QStringLiteral("fraA"), 1, true, m_clientArea));
     fraA.add(1, view);
     place(view, {0, -75, 9165, 6765});
@@ -300,15 +311,14 @@ void frmTypeloom::buildMapView()
 
 void frmTypeloom::addMenu(MenuItem *&title, ControlArray<MenuItem> &entries,
                           const QString &titleName, const QString &titleCaption,
-                          const QString &entryName, const QList<std::pair<int, QString>> &captions)
-{
+                          const QString &entryName,
+                          const QList<std::pair<int, QString>> &captions) {
     title = keep(MenuItem::createTitle(titleName, titleCaption, this));
     for (const auto &[index, caption] : captions)
         entries.add(index, keep(MenuItem::createEntry(entryName, index, caption, title)));
 }
 
-void frmTypeloom::buildMenus()
-{
+void frmTypeloom::buildMenus() {
     addMenu(mnuFile, mnuFiles, QStringLiteral("mnuFile"), QStringLiteral("&File"),
             QStringLiteral("mnuFiles"),
             {{0, QStringLiteral("&Print")},
@@ -348,8 +358,7 @@ void frmTypeloom::buildMenus()
     // The favourites menu is only ever shown as a pop-up over the font list.
 }
 
-void frmTypeloom::closeEvent(QCloseEvent *event)
-{
+void frmTypeloom::closeEvent(QCloseEvent *event) {
     // Every way of closing ends here, and the window is closed only once.
     if (!m_closed) {
         m_closed = true;
@@ -359,8 +368,7 @@ void frmTypeloom::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void frmTypeloom::resizeEvent(QResizeEvent *event)
-{
+void frmTypeloom::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     emit resized();
 }

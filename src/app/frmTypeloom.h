@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/Buttons.h"
-#include "controls/ControlArray.h"
 #include "controls/Containers.h"
+#include "controls/ControlArray.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Menu.h"
@@ -35,8 +35,7 @@ public:
     QWidget *clientArea() const { return m_clientArea; }
 
     bool WasPrinterAvailable() const { return m_wasPrinterAvailable; }
-    void setWasPrinterAvailable(bool bWasPrinterAvailable)
-    {
+    void setWasPrinterAvailable(bool bWasPrinterAvailable) {
         m_wasPrinterAvailable = bWasPrinterAvailable;
     }
 

@@ -3,67 +3,57 @@
 #include <QSignalBlocker>
 
 CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
-    : QPushButton(parent)
-{
+    : QPushButton(parent) {
     initControl(name, index);
     setObjectName(objectNameFor());
     connect(this, &QPushButton::clicked, this, &CommandButton::click);
 }
 
-bool CommandButton::setCaption(const QString &caption)
-{
+bool CommandButton::setCaption(const QString &caption) {
     setText(caption);
     return true;
 }
 
-bool CommandButton::setToolTipText(const QString &text)
-{
+bool CommandButton::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
 CheckBox::CheckBox(const QString &name, QWidget *parent)
-    : QCheckBox(parent)
-{
+    : QCheckBox(parent) {
     initControl(name, -1);
     setObjectName(objectNameFor());
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
 }
 
-bool CheckBox::setCaption(const QString &caption)
-{
+bool CheckBox::setCaption(const QString &caption) {
     setText(caption);
     return true;
 }
 
-bool CheckBox::setToolTipText(const QString &text)
-{
+bool CheckBox::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
 OptionButton::OptionButton(const QString &name, int index, QWidget *parent)
-    : QRadioButton(parent)
-{
+    : QRadioButton(parent) {
     initControl(name, index);
     setObjectName(objectNameFor());
     connect(this, &QRadioButton::clicked, this, &OptionButton::click);
 }
 
-bool OptionButton::setCaption(const QString &caption)
-{
+bool OptionButton::setCaption(const QString &caption) {
     setText(caption);
     return true;
 }
 
-bool OptionButton::setToolTipText(const QString &text)
-{
+bool OptionButton::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
-void OptionButton::setValue(bool chosen)
-{
+void OptionButton::setValue(bool chosen) {
     if (!chosen) {
         // An exclusive group refuses to uncheck its chosen member directly.
         setAutoExclusive(false);
@@ -75,8 +65,7 @@ void OptionButton::setValue(bool chosen)
     emit click();
 }
 
-void OptionButton::mark()
-{
+void OptionButton::mark() {
     const QSignalBlocker blocker(this);
     setChecked(true);
 }

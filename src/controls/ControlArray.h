@@ -15,8 +15,8 @@ public:
     int size() const { return static_cast<int>(m_members.size()); }
 
     // Connects `signal` of every member to one handler taking the index.
-    template <typename Signal> void connectEach(Signal signal, QObject *context,
-                                                 std::function<void(int)> handler) const {
+    template <typename Signal>
+    void connectEach(Signal signal, QObject *context, std::function<void(int)> handler) const {
         for (auto it = m_members.cbegin(); it != m_members.cend(); ++it) {
             const int index = it.key();
             QObject::connect(it.value(), signal, context, [handler, index] { handler(index); });

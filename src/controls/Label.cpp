@@ -4,8 +4,7 @@
 
 namespace {
 // Access-key marks are not shown: "&&" stands for one "&", a single "&" is dropped.
-QString withoutAccessMarks(const QString &text)
-{
+QString withoutAccessMarks(const QString &text) {
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -20,58 +19,52 @@ QString withoutAccessMarks(const QString &text)
 } // namespace
 
 Label::Label(const QString &name, int index, QWidget *parent)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     initControl(name, index);
     setObjectName(objectNameFor());
     setTextFormat(Qt::PlainText);
 }
 
-bool Label::setCaption(const QString &caption)
-{
+bool Label::setCaption(const QString &caption) {
     m_caption = caption;
     showCaption();
     emit change();
     return true;
 }
 
-bool Label::setToolTipText(const QString &text)
-{
+bool Label::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
-void Label::setUseMnemonic(bool on)
-{
+void Label::setUseMnemonic(bool on) {
     m_useMnemonic = on;
     showCaption();
 }
 
-void Label::setAutoSize(bool on)
-{
+void Label::setAutoSize(bool on) {
     m_autoSize = on;
     showCaption();
 }
 
-void Label::setBackColor(const QColor &color)
-{
+void Label::setBackColor(const QColor &color) {
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
     setAutoFillBackground(true);
 }
 
-QColor Label::backColor() const { return palette().color(QPalette::Window); }
+QColor Label::backColor() const {
+    return palette().color(QPalette::Window);
+}
 
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
+void Label::mouseReleaseEvent(QMouseEvent *event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->pos()))
         emit click();
 }
 
-void Label::showCaption()
-{
+void Label::showCaption() {
     setText(m_useMnemonic ? withoutAccessMarks(m_caption) : m_caption);
     if (m_autoSize)
         adjustSize();

@@ -8,8 +8,7 @@
 
 ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
     : QListView(parent)
-    , m_model(new StringListModel(sorting == Sorting::Sorted, this))
-{
+    , m_model(new StringListModel(sorting == Sorting::Sorted, this)) {
     initControl(name, -1);
     setObjectName(objectNameFor());
     setModel(m_model);
@@ -23,24 +22,23 @@ ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_listIndex = -1; });
 }
 
-bool ListBox::setToolTipText(const QString &text)
-{
+bool ListBox::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
-int ListBox::addItem(const QString &item)
-{
+int ListBox::addItem(const QString &item) {
     const int row = m_model->add(item);
     if (m_listIndex >= row)
         ++m_listIndex;
     return row;
 }
 
-void ListBox::addItems(const QStringList &items) { m_model->addAll(items); }
+void ListBox::addItems(const QStringList &items) {
+    m_model->addAll(items);
+}
 
-void ListBox::removeItem(int index)
-{
+void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount())
         return;
     // Removing the selected entry leaves nothing selected and raises no Click,
@@ -57,24 +55,25 @@ void ListBox::removeItem(int index)
         selectionModel()->clear();
 }
 
-void ListBox::clear()
-{
+void ListBox::clear() {
     const QScopedValueRollback quiet(m_quiet, true);
     m_model->clear();
     m_listIndex = -1;
 }
 
-int ListBox::listCount() const { return m_model->rowCount(); }
+int ListBox::listCount() const {
+    return m_model->rowCount();
+}
 
-QString ListBox::list(int index) const
-{
+QString ListBox::list(int index) const {
     return index >= 0 && index < listCount() ? m_model->items().at(index) : QString();
 }
 
-const QStringList &ListBox::items() const { return m_model->items(); }
+const QStringList &ListBox::items() const {
+    return m_model->items();
+}
 
-void ListBox::setListIndex(int index)
-{
+void ListBox::setListIndex(int index) {
     if (index < 0 || index >= listCount()) {
         const QScopedValueRollback quiet(m_quiet, true);
         selectionModel()->clear();
@@ -86,12 +85,15 @@ void ListBox::setListIndex(int index)
     scrollTo(modelIndex);
 }
 
-int ListBox::findString(const QString &prefix) const { return m_model->findPrefix(prefix); }
+int ListBox::findString(const QString &prefix) const {
+    return m_model->findPrefix(prefix);
+}
 
-int ListBox::findStringExact(const QString &text) const { return m_model->findExact(text); }
+int ListBox::findStringExact(const QString &text) const {
+    return m_model->findExact(text);
+}
 
-void ListBox::setColumns(int columns)
-{
+void ListBox::setColumns(int columns) {
     m_columns = columns;
     if (columns > 0) {
         setFlow(QListView::TopToBottom);
@@ -110,8 +112,7 @@ void ListBox::setColumns(int columns)
 
 // Only the left button selects: the right one opens a menu about the entry
 // already selected, so pressing or dragging with it must not move the selection.
-void ListBox::mousePressEvent(QMouseEvent *event)
-{
+void ListBox::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
@@ -119,8 +120,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     QListView::mousePressEvent(event);
 }
 
-void ListBox::mouseMoveEvent(QMouseEvent *event)
-{
+void ListBox::mouseMoveEvent(QMouseEvent *event) {
     if (event->buttons() & Qt::RightButton) {
         event->accept();
         return;
@@ -128,27 +128,23 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
     QListView::mouseMoveEvent(event);
 }
 
-void ListBox::mouseReleaseEvent(QMouseEvent *event)
-{
+void ListBox::mouseReleaseEvent(QMouseEvent *event) {
     QListView::mouseReleaseEvent(event);
     emit mouseUp(event->button(), event->modifiers(), event->pos());
 }
 
-void ListBox::resizeEvent(QResizeEvent *event)
-{
+void ListBox::resizeEvent(QResizeEvent *event) {
     QListView::resizeEvent(event);
     updateGrid();
 }
 
-void ListBox::changeEvent(QEvent *event)
-{
+void ListBox::changeEvent(QEvent *event) {
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateGrid();
 }
 
-void ListBox::onCurrentChanged(const QModelIndex &current)
-{
+void ListBox::onCurrentChanged(const QModelIndex &current) {
     const int row = current.isValid() ? current.row() : -1;
     if (m_quiet)
         return;
@@ -158,8 +154,7 @@ void ListBox::onCurrentChanged(const QModelIndex &current)
         emit click();
 }
 
-void ListBox::updateGrid()
-{
+void ListBox::updateGrid() {
     if (m_columns <= 0)
         return;
     // Each column is the list's width divided by the column count; a row is one

@@ -4,14 +4,12 @@
 #include <QMenu>
 
 MenuItem::MenuItem(const QString &name, int index, QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     initControl(name, index);
     setObjectName(objectNameFor());
 }
 
-MenuItem *MenuItem::createTitle(const QString &name, const QString &caption, QWidget *owner)
-{
+MenuItem *MenuItem::createTitle(const QString &name, const QString &caption, QWidget *owner) {
     auto *item = new MenuItem(name, -1, owner);
     item->m_menu = new QMenu(owner);
     item->m_menu->setObjectName(name);
@@ -22,8 +20,7 @@ MenuItem *MenuItem::createTitle(const QString &name, const QString &caption, QWi
 }
 
 MenuItem *MenuItem::createEntry(const QString &name, int index, const QString &caption,
-                                MenuItem *title)
-{
+                                MenuItem *title) {
     auto *item = new MenuItem(name, index, title);
     item->m_action = new QAction(title->menu());
     item->m_action->setObjectName(item->objectName());
@@ -33,8 +30,7 @@ MenuItem *MenuItem::createEntry(const QString &name, int index, const QString &c
     return item;
 }
 
-bool MenuItem::setCaption(const QString &caption)
-{
+bool MenuItem::setCaption(const QString &caption) {
     m_caption = caption;
     m_action->setSeparator(caption == QLatin1String("-"));
     m_action->setText(caption);
@@ -43,7 +39,15 @@ bool MenuItem::setCaption(const QString &caption)
     return true;
 }
 
-bool MenuItem::isEnabled() const { return m_action->isEnabled(); }
-void MenuItem::setEnabled(bool enabled) { m_action->setEnabled(enabled); }
-bool MenuItem::isVisible() const { return m_action->isVisible(); }
-void MenuItem::setVisible(bool visible) { m_action->setVisible(visible); }
+bool MenuItem::isEnabled() const {
+    return m_action->isEnabled();
+}
+void MenuItem::setEnabled(bool enabled) {
+    m_action->setEnabled(enabled);
+}
+bool MenuItem::isVisible() const {
+    return m_action->isVisible();
+}
+void MenuItem::setVisible(bool visible) {
+    m_action->setVisible(visible);
+}

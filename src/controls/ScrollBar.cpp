@@ -1,8 +1,7 @@
 #include "controls/ScrollBar.h"
 
 ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
-    : QScrollBar(orientation, parent)
-{
+    : QScrollBar(orientation, parent) {
     initControl(name, -1);
     setObjectName(objectNameFor());
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::onValueChanged);
@@ -10,37 +9,32 @@ ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *
     connect(this, &QScrollBar::sliderReleased, this, &ScrollBar::onSliderReleased);
 }
 
-bool ScrollBar::setToolTipText(const QString &text)
-{
+bool ScrollBar::setToolTipText(const QString &text) {
     setToolTip(text);
     return true;
 }
 
-void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange)
-{
+void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange) {
     setRange(min, max);
     setSingleStep(smallChange);
     setPageStep(largeChange);
 }
 
-bool ScrollBar::setValueChecked(int newValue)
-{
+bool ScrollBar::setValueChecked(int newValue) {
     if (newValue < minimum() || newValue > maximum())
         return false;
     setValue(newValue);
     return true;
 }
 
-void ScrollBar::onValueChanged()
-{
+void ScrollBar::onValueChanged() {
     if (isSliderDown())
         emit scroll();
     else
         emit change();
 }
 
-void ScrollBar::onSliderReleased()
-{
+void ScrollBar::onSliderReleased() {
     if (value() != m_valueAtPress)
         emit change();
 }

@@ -12,8 +12,7 @@ class ScrollBar : public QScrollBar, public Control {
 public:
     ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent = nullptr);
 
-    QString kindName() const override
-    {
+    QString kindName() const override {
         return orientation() == Qt::Vertical ? QStringLiteral("VScrollBar")
                                              : QStringLiteral("HScrollBar");
     }

@@ -3,25 +3,20 @@
 #include <algorithm>
 
 namespace {
-bool lessIgnoringCase(const QString &a, const QString &b)
-{
+bool lessIgnoringCase(const QString &a, const QString &b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 } // namespace
 
 StringListModel::StringListModel(bool sorted, QObject *parent)
     : QAbstractListModel(parent)
-    , m_sorted(sorted)
-{
-}
+    , m_sorted(sorted) {}
 
-int StringListModel::rowCount(const QModelIndex &parent) const
-{
+int StringListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_items.size());
 }
 
-QVariant StringListModel::data(const QModelIndex &index, int role) const
-{
+QVariant StringListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_items.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
@@ -29,8 +24,7 @@ QVariant StringListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-int StringListModel::add(const QString &item)
-{
+int StringListModel::add(const QString &item) {
     const int row = m_sorted ? upperBound(item) : static_cast<int>(m_items.size());
     beginInsertRows({}, row, row);
     m_items.insert(row, item);
@@ -38,8 +32,7 @@ int StringListModel::add(const QString &item)
     return row;
 }
 
-void StringListModel::addAll(const QStringList &items)
-{
+void StringListModel::addAll(const QStringList &items) {
     if (items.isEmpty())
         return;
     beginResetModel();
@@ -59,8 +52,7 @@ void StringListModel::addAll(const QStringList &items)
     endResetModel();
 }
 
-void StringListModel::removeAt(int row)
-{
+void StringListModel::removeAt(int row) {
     if (row < 0 || row >= m_items.size())
         return;
     beginRemoveRows({}, row, row);
@@ -68,8 +60,7 @@ void StringListModel::removeAt(int row)
     endRemoveRows();
 }
 
-void StringListModel::clear()
-{
+void StringListModel::clear() {
     if (m_items.isEmpty())
         return;
     beginResetModel();
@@ -77,8 +68,7 @@ void StringListModel::clear()
     endResetModel();
 }
 
-int StringListModel::findPrefix(const QString &prefix) const
-{
+int StringListModel::findPrefix(const QString &prefix) const {
     if (!m_sorted) {
         for (int i = 0; i < m_items.size(); ++i)
             if (m_items.at(i).startsWith(prefix, Qt::CaseInsensitive))
@@ -92,8 +82,7 @@ int StringListModel::findPrefix(const QString &prefix) const
     return -1;
 }
 
-int StringListModel::findExact(const QString &text) const
-{
+int StringListModel::findExact(const QString &text) const {
     if (!m_sorted) {
         for (int i = 0; i < m_items.size(); ++i)
             if (QString::compare(m_items.at(i), text, Qt::CaseInsensitive) == 0)
@@ -106,16 +95,14 @@ int StringListModel::findExact(const QString &text) const
     return -1;
 }
 
-int StringListModel::upperBound(const QString &item) const
-{
-    return static_cast<int>(std::upper_bound(m_items.cbegin(), m_items.cend(), item,
-                                             lessIgnoringCase) -
-                            m_items.cbegin());
+int StringListModel::upperBound(const QString &item) const {
+    return static_cast<int>(
+        std::upper_bound(m_items.cbegin(), m_items.cend(), item, lessIgnoringCase) -
+        m_items.cbegin());
 }
 
-int StringListModel::lowerBound(const QString &item) const
-{
-    return static_cast<int>(std::lower_bound(m_items.cbegin(), m_items.cend(), item,
-                                             lessIgnoringCase) -
-                            m_items.cbegin());
+int StringListModel::lowerBound(const QString &item) const {
+    return static_cast<int>(
+        std::lower_bound(m_items.cbegin(), m_items.cend(), item, lessIgnoringCase) -
+        m_items.cbegin());
 }

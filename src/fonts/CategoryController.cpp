@@ -12,14 +12,12 @@ CategoryController::CategoryController(frmTypeloom &form, const FontCatalogue &c
                                        QObject *parent)
     : QObject(parent)
     , m_form(form)
-    , m_catalogue(catalogue)
-{
+    , m_catalogue(catalogue) {
     m_form.optSymF.connectEach(&OptionButton::click, this,
                                [this](int index) { SelectCategory(index); });
 }
 
-void CategoryController::SelectCategory(int index)
-{
+void CategoryController::SelectCategory(int index) {
     m_form.lstQM->clear();
     m_form.lblDum(1)->setCaption(QStringLiteral("Loading..."));
     if (index >= 0 && index < kFavorites) {
@@ -33,8 +31,7 @@ void CategoryController::SelectCategory(int index)
     showCount();
 }
 
-void CategoryController::UpdateJumpLabels()
-{
+void CategoryController::UpdateJumpLabels() {
     const QPalette system;
     for (int i = 0; i < 36; ++i) {
         Label *label = m_form.lblF(i);
@@ -45,8 +42,7 @@ void CategoryController::UpdateJumpLabels()
     }
 }
 
-void CategoryController::RemoveSelectedFont()
-{
+void CategoryController::RemoveSelectedFont() {
     const int selected = m_form.fntLst->listIndex();
     const QString name = m_form.fntLst->list(selected);
     m_form.fntLst->removeItem(selected);
@@ -56,8 +52,7 @@ void CategoryController::RemoveSelectedFont()
     showCount();
 }
 
-void CategoryController::showCount()
-{
+void CategoryController::showCount() {
     m_form.lblDum(1)->setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
                                  QString::number(m_form.fntLst->listCount()));
 }

@@ -85,9 +85,9 @@ void PreviewController::applySizeAndStyles() {
         font.setItalic(m_form.chkItalic->value());
         font.setBold(m_form.chkBold->value());
     });
-    // The user's own text shows the family at the preview size, always regular.
-    changeFont(*m_form.txtT, [size](QFont &font) {
-        font.setPointSize(size);
+    // The user's own text takes the family but stays regular; its size follows
+    // the size bar's own events.
+    changeFont(*m_form.txtT, [](QFont &font) {
         font.setItalic(false);
         font.setBold(false);
     });

@@ -1,14 +1,14 @@
 #include "resources/AppIcon.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace {
 
-// A spool-blue rounded tile carrying a serif "T" over a thread-like underline.
-QPixmap drawIcon(int size)
-{
+// A spool-blue rounded tile carrying a bold "T" over a thread-like underline.
+QPixmap drawIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -20,7 +20,9 @@ QPixmap drawIcon(int size)
     painter.setBrush(QColor(0x2b, 0x4c, 0x7e));
     painter.drawRoundedRect(tile, size / 6.0, size / 6.0);
 
-    QFont font(QStringLiteral("serif"));
+    // The desktop's own font is already loaded; naming another family here would
+    // cost a font search at every start.
+    QFont font = QGuiApplication::font();
     font.setPixelSize(qRound(size * 0.7));
     font.setBold(true);
     painter.setFont(font);
@@ -40,8 +42,7 @@ QPixmap drawIcon(int size)
 
 } // namespace
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(drawIcon(size));

@@ -5,8 +5,7 @@
 namespace StringTable {
 
 namespace {
-const QHash<int, QString> &table()
-{
+const QHash<int, QString> &table() {
     static const QHash<int, QString> texts = {
         {101, QStringLiteral("FontName")},
         {102, QStringLiteral("Font Size")},
@@ -53,14 +52,15 @@ const QHash<int, QString> &table()
 }
 } // namespace
 
-std::optional<QString> text(int number)
-{
+std::optional<QString> text(int number) {
     const auto it = table().constFind(number);
     if (it == table().cend())
         return std::nullopt;
     return *it;
 }
 
-QString textOrEmpty(int number) { return text(number).value_or(QString()); }
+QString textOrEmpty(int number) {
+    return text(number).value_or(QString());
+}
 
 } // namespace StringTable

@@ -13,8 +13,7 @@ namespace {
 
 // The text of a numeric string read as a 16-bit number: nothing when the number
 // does not fit or the table has no such text.
-std::optional<QString> textOfNumber(const QString &numeric, const TextSource &texts)
-{
+std::optional<QString> textOfNumber(const QString &numeric, const TextSource &texts) {
     const double value = std::nearbyint(numeric.trimmed().toDouble());
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
         return std::nullopt;
@@ -26,12 +25,9 @@ class ControlTexts {
 public:
     ControlTexts(Control &control, const TextSource &texts)
         : m_control(control)
-        , m_texts(texts)
-    {
-    }
+        , m_texts(texts) {}
 
-    void applyToMenu()
-    {
+    void applyToMenu() {
         const std::optional<QString> caption = m_control.caption();
         if (!caption)
             m_failed = true;
@@ -39,8 +35,7 @@ public:
             set(*caption, &Control::setCaption);
     }
 
-    void applyToOther()
-    {
+    void applyToOther() {
         if (isNumeric(m_control.tag()) && !m_failed)
             set(m_control.tag(), &Control::setCaption);
         const std::optional<QString> tip = m_control.toolTipText();
@@ -51,8 +46,7 @@ public:
     }
 
 private:
-    void set(const QString &number, bool (Control::*setter)(const QString &))
-    {
+    void set(const QString &number, bool (Control::*setter)(const QString &)) {
         const std::optional<QString> text = textOfNumber(number, m_texts);
         if (!text || !(m_control.*setter)(*text))
             m_failed = true;
@@ -65,15 +59,13 @@ private:
 
 } // namespace
 
-bool isNumeric(const QString &text)
-{
+bool isNumeric(const QString &text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value);
 }
 
-void LoadResTexts(const QList<Control *> &controls, const TextSource &texts)
-{
+void LoadResTexts(const QList<Control *> &controls, const TextSource &texts) {
     for (Control *control : controls) {
         ControlTexts apply(*control, texts);
         if (control->kindName() == QLatin1String("Menu"))
@@ -83,8 +75,7 @@ void LoadResTexts(const QList<Control *> &controls, const TextSource &texts)
     }
 }
 
-void LoadResTexts(frmTypeloom &form)
-{
+void LoadResTexts(frmTypeloom &form) {
     // The window itself carries no Tag, so its caption is left as it is.
     LoadResTexts(form.controls(), &StringTable::text);
 }

@@ -12,25 +12,23 @@ private:
     static QProcessEnvironment desktopEnvironment();
 };
 
-QProcessEnvironment TestStartBinary::desktopEnvironment()
-{
+QProcessEnvironment TestStartBinary::desktopEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     return env;
 }
 
-void TestStartBinary::windowAppearsUnderXvfb()
-{
+void TestStartBinary::windowAppearsUnderXvfb() {
     // Waits until a top-level window titled "Typeloom" is mapped, then closes
     // the program; the script fails if the window never shows.
-    const QString script = QStringLiteral(
-        "\"$1\" & app=$!\n"
-        "for i in $(seq 1 150); do\n"
-        "  if xwininfo -root -tree | grep -q '\"Typeloom\"'; then kill $app; wait $app; exit 0; fi\n"
-        "  sleep 0.2\n"
-        "done\n"
-        "kill $app; exit 1\n");
+    const QString script = QStringLiteral("\"$1\" & app=$!\n"
+                                          "for i in $(seq 1 150); do\n"
+                                          "  if xwininfo -root -tree | grep -q '\"Typeloom\"'; "
+                                          "then kill $app; wait $app; exit 0; fi\n"
+                                          "  sleep 0.2\n"
+                                          "done\n"
+                                          "kill $app; exit 1\n");
     QProcess process;
     process.setProcessEnvironment(desktopEnvironment());
     process.start(QStringLiteral("xvfb-run"),
@@ -43,8 +41,7 @@ void TestStartBinary::windowAppearsUnderXvfb()
              process.readAllStandardError().constData());
 }
 
-void TestStartBinary::withoutDisplayExplainsAndFails()
-{
+void TestStartBinary::withoutDisplayExplainsAndFails() {
     QProcessEnvironment env = desktopEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     QProcess process;

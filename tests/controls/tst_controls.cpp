@@ -23,16 +23,14 @@ private slots:
     void twipsRoundTrip();
 };
 
-void TestControls::sortedInsertIgnoresCaseAndKeepsTies()
-{
+void TestControls::sortedInsertIgnoresCaseAndKeepsTies() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     for (const char *name : {"beta", "Alpha", "alpha", "BETA", "Gamma", "ALPHA"})
         list.addItem(QString::fromLatin1(name));
     QCOMPARE(list.items(), QStringList({"Alpha", "alpha", "ALPHA", "beta", "BETA", "Gamma"}));
 }
 
-void TestControls::batchFillMatchesOneByOne()
-{
+void TestControls::batchFillMatchesOneByOne() {
     const QStringList names = {"zeta", "Eta", "eta", "Theta", "ETA", "alpha", "Zeta", "theta"};
     ListBox oneByOne(QStringLiteral("a"), ListBox::Sorting::Sorted);
     ListBox batch(QStringLiteral("b"), ListBox::Sorting::Sorted);
@@ -48,8 +46,7 @@ void TestControls::batchFillMatchesOneByOne()
     QCOMPARE(unsorted.items(), names);
 }
 
-void TestControls::search_data()
-{
+void TestControls::search_data() {
     QTest::addColumn<bool>("sorted");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("prefixIndex");
@@ -61,15 +58,15 @@ void TestControls::search_data()
         const int arch = sorted ? 1 : 3;
         QTest::newRow(kind + "prefix found") << sorted << "ar" << arch << -1;
         QTest::newRow(kind + "other case") << sorted << "ARCH" << arch << arch;
-        QTest::newRow(kind + "exact lower") << sorted << "aster" << (sorted ? 3 : 0) << (sorted ? 3 : 0);
+        QTest::newRow(kind + "exact lower")
+            << sorted << "aster" << (sorted ? 3 : 0) << (sorted ? 3 : 0);
         QTest::newRow(kind + "not found") << sorted << "b" << -1 << -1;
         QTest::newRow(kind + "longer than any") << sorted << "Arch Bold Italic" << -1 << -1;
         QTest::newRow(kind + "empty text") << sorted << "" << 0 << -1;
     }
 }
 
-void TestControls::search()
-{
+void TestControls::search() {
     QFETCH(bool, sorted);
     QFETCH(QString, text);
     ListBox list(QStringLiteral("l"),
@@ -80,8 +77,7 @@ void TestControls::search()
     QTEST(list.findStringExact(text), "exactIndex");
 }
 
-void TestControls::clickOnEverySelectionChange()
-{
+void TestControls::clickOnEverySelectionChange() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.show();
@@ -108,8 +104,7 @@ void TestControls::clickOnEverySelectionChange()
     QCOMPARE(clicks.count(), 3);
 }
 
-void TestControls::removingSelectedEntryLeavesNothingSelected()
-{
+void TestControls::removingSelectedEntryLeavesNothingSelected() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.setListIndex(1);
@@ -125,8 +120,7 @@ void TestControls::removingSelectedEntryLeavesNothingSelected()
     QCOMPARE(list.text(), QStringLiteral("C"));
 }
 
-void TestControls::scrollBarRefusesOutOfRange()
-{
+void TestControls::scrollBarRefusesOutOfRange() {
     ScrollBar bar(QStringLiteral("vscVS"), Qt::Vertical);
     bar.setLimits(2, 80, 1, 10);
     QVERIFY(bar.setValueChecked(14));
@@ -139,8 +133,7 @@ void TestControls::scrollBarRefusesOutOfRange()
     QCOMPARE(changes.count(), 1);
 }
 
-void TestControls::scrollBarDragRaisesScrollThenChange()
-{
+void TestControls::scrollBarDragRaisesScrollThenChange() {
     ScrollBar bar(QStringLiteral("hscF"), Qt::Horizontal);
     bar.setLimits(8, 80, 1, 1);
     QSignalSpy changes(&bar, &ScrollBar::change);
@@ -155,8 +148,7 @@ void TestControls::scrollBarDragRaisesScrollThenChange()
     QCOMPARE(bar.value(), 30);
 }
 
-void TestControls::labelChangeAndAmpersand()
-{
+void TestControls::labelChangeAndAmpersand() {
     Label label(QStringLiteral("lblS"));
     QSignalSpy changes(&label, &Label::change);
     label.setUseMnemonic(false);
@@ -171,8 +163,7 @@ void TestControls::labelChangeAndAmpersand()
     QCOMPARE(heading.objectName(), QStringLiteral("lblDum_1"));
 }
 
-void TestControls::optionGroupClearsOthersAndClicks()
-{
+void TestControls::optionGroupClearsOthersAndClicks() {
     QWidget panel;
     OptionButton first(QStringLiteral("optSymF"), 0, &panel);
     OptionButton second(QStringLiteral("optSymF"), 1, &panel);
@@ -192,8 +183,7 @@ void TestControls::optionGroupClearsOthersAndClicks()
     QCOMPARE(firstClicks.count(), 1);
 }
 
-void TestControls::twipsRoundTrip()
-{
+void TestControls::twipsRoundTrip() {
     QWidget widget;
     twips::place(&widget, 60, -75, 9165, 6765);
     QCOMPARE(widget.geometry(), QRect(4, -5, 611, 451));

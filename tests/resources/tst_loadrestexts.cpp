@@ -13,22 +13,19 @@ public:
                 std::optional<QString> tip)
         : m_kind(std::move(kind))
         , m_caption(std::move(caption))
-        , m_tip(std::move(tip))
-    {
+        , m_tip(std::move(tip)) {
         setTag(tag);
     }
     QString kindName() const override { return m_kind; }
     std::optional<QString> caption() const override { return m_caption; }
-    bool setCaption(const QString &c) override
-    {
+    bool setCaption(const QString &c) override {
         if (!m_caption)
             return false;
         m_caption = c;
         return true;
     }
     std::optional<QString> toolTipText() const override { return m_tip; }
-    bool setToolTipText(const QString &t) override
-    {
+    bool setToolTipText(const QString &t) override {
         if (!m_tip)
             return false;
         m_tip = t;
@@ -52,8 +49,7 @@ private slots:
     void tableHasItsFortyTexts();
 };
 
-void TestLoadResTexts::windowCaptionsAfterLoading_data()
-{
+void TestLoadResTexts::windowCaptionsAfterLoading_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
@@ -73,8 +69,7 @@ void TestLoadResTexts::windowCaptionsAfterLoading_data()
     QTest::newRow("tooltip kept") << "cmdOKC" << 1 << "View Chrs";
 }
 
-void TestLoadResTexts::windowCaptionsAfterLoading()
-{
+void TestLoadResTexts::windowCaptionsAfterLoading() {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, caption);
@@ -87,8 +82,7 @@ void TestLoadResTexts::windowCaptionsAfterLoading()
     QCOMPARE(form.cmdOKC(1)->toolTip(), QStringLiteral("View Map"));
 }
 
-void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip_data()
-{
+void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip_data() {
     using Opt = std::optional<QString>;
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("tag");
@@ -98,24 +92,29 @@ void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip_data()
     QTest::addColumn<Opt>("expectedTip");
 
     QTest::newRow("caption and tooltip")
-        << "CommandButton" << "239" << Opt("#") << Opt("238") << Opt("&Exit") << Opt("View Chrs");
+        << "CommandButton"
+        << "239" << Opt("#") << Opt("238") << Opt("&Exit") << Opt("View Chrs");
     QTest::newRow("number without text keeps #")
-        << "CommandButton" << "121" << Opt("#") << Opt("238") << Opt("#") << Opt("238");
+        << "CommandButton"
+        << "121" << Opt("#") << Opt("238") << Opt("#") << Opt("238");
     QTest::newRow("no caption skips tooltip")
-        << "ListBox" << "120" << Opt() << Opt("238") << Opt() << Opt("238");
+        << "ListBox"
+        << "120" << Opt() << Opt("238") << Opt() << Opt("238");
     QTest::newRow("no tag, tooltip numeric")
-        << "CommandButton" << "" << Opt("#") << Opt("106") << Opt("#") << Opt("Font Search");
-    QTest::newRow("menu number") << "Menu" << "" << Opt("237") << Opt() << Opt("&Raster fonts")
-                                 << Opt();
-    QTest::newRow("menu separator") << "Menu" << "" << Opt("-") << Opt() << Opt("-") << Opt();
-    QTest::newRow("menu tag ignored") << "Menu" << "239" << Opt("Open") << Opt() << Opt("Open")
-                                      << Opt();
+        << "CommandButton"
+        << "" << Opt("#") << Opt("106") << Opt("#") << Opt("Font Search");
+    QTest::newRow("menu number") << "Menu"
+                                 << "" << Opt("237") << Opt() << Opt("&Raster fonts") << Opt();
+    QTest::newRow("menu separator") << "Menu"
+                                    << "" << Opt("-") << Opt() << Opt("-") << Opt();
+    QTest::newRow("menu tag ignored") << "Menu"
+                                      << "239" << Opt("Open") << Opt() << Opt("Open") << Opt();
     QTest::newRow("label digit caption, no tag")
-        << "Label" << "" << Opt(" 7 ") << Opt("") << Opt(" 7 ") << Opt("");
+        << "Label"
+        << "" << Opt(" 7 ") << Opt("") << Opt(" 7 ") << Opt("");
 }
 
-void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip()
-{
+void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip() {
     using Opt = std::optional<QString>;
     QFETCH(QString, kind);
     QFETCH(QString, tag);
@@ -131,8 +130,7 @@ void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip()
     QCOMPARE(next.caption(), Opt("&OK"));
 }
 
-void TestLoadResTexts::tableHasItsFortyTexts()
-{
+void TestLoadResTexts::tableHasItsFortyTexts() {
     int count = 0;
     for (int n = 0; n < 300; ++n)
         count += StringTable::text(n).has_value();

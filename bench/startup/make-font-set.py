@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Writes N font families for start-up timing: copies of Wine's small symbol.ttf,
+each renamed in place to a family of its own ("S00001", ...), and a fontconfig
+configuration that lists only them.
+
+    bench/startup/make-font-set.py 1600 /tmp/typeloom-fonts
+    FONTCONFIG_FILE=/tmp/typeloom-fonts/fonts.conf ...
+"""
+import os
+import sys
+
+SOURCE = "/usr/share/wine/fonts/symbol.ttf"
+OLD = "Symbol"
+
+
+def renamed(data: bytes, name: str) -> bytes:
+    # The name table holds the family in single-byte and UTF-16BE forms; the new
+    # name has the old one's length, so no offsets move.
+    data = data.replace(OLD.encode("latin-1"), name.encode("latin-1"))
+    return data.replace(OLD.encode("utf-16-be"), name.encode("utf-16-be"))
+
+
+def main() -> None:
+    count, folder = int(sys.argv[1]), sys.argv[2]
+    fonts = os.path.join(folder, "fonts")
+    os.makedirs(fonts, exist_ok=True)
+    with open(SOURCE, "rb") as source:
+        data = source.read()
+    for i in range(1, count + 1):
+        name = "S%05d" % i
+        with open(os.path.join(fonts, name + ".ttf"), "wb") as out:
+            out.write(renamed(data, name))
+    with open(os.path.join(folder, "fonts.conf"), "w") as conf:
+        conf.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
+                   "<fontconfig>\n  <dir>%s</dir>\n  <cachedir>%s</cachedir>\n"
+                   "</fontconfig>\n" % (fonts, os.path.join(folder, "cache")))
+
+
+if __name__ == "__main__":
+    main()
