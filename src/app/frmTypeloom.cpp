@@ -260,8 +260,11 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         label->setBackColor(systemWindowColor());
+        // Window text while available; a disabled label keeps the greyed text
+        // that tells the user no font begins with its character.
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, systemWindowTextColor());
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            p.setColor(group, QPalette::WindowText, systemWindowTextColor());
         label->setPalette(p);
         label->setAutoSize(i == 32);
         label->setCaption(QLatin1Char(' ') + jumpCharacter(i) + QLatin1Char(' '));
