@@ -11,8 +11,8 @@
 // Made-up families for filling lists at scale. The names look like a real font
 // folder: one to three words, mixed case, some beginning with a digit or a lower-
 // case letter, and some equal to another name but for case. The same count and
-// seed always give the same list.
-inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 seed = 1) {
+// start always give the same list.
+inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 start = 1) {
     static const QStringList syllables = {
         QStringLiteral("ar"),  QStringLiteral("bel"), QStringLiteral("ca"),  QStringLiteral("dor"),
         QStringLiteral("el"),  QStringLiteral("fin"), QStringLiteral("gra"), QStringLiteral("hu"),
@@ -26,7 +26,7 @@ inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 seed = 1) {
         QStringLiteral("Display"), QStringLiteral("Text"),  QStringLiteral("Condensed"),
         QStringLiteral("Pro"),     QStringLiteral("Book"),  QStringLiteral("Symbols")};
 
-    QRandomGenerator random(seed);
+    QRandomGenerator random(start);
     const auto pick = [&random](const QStringList &from) {
         return from.at(random.bounded(int(from.size())));
     };
@@ -70,8 +70,8 @@ inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 seed = 1) {
 // the catalogue.
 class SyntheticFontCatalogue : public FontCatalogue {
 public:
-    explicit SyntheticFontCatalogue(int count, quint32 seed = 1)
-        : m_families(syntheticFamilies(count, seed)) {}
+    explicit SyntheticFontCatalogue(int count, quint32 start = 1)
+        : m_families(syntheticFamilies(count, start)) {}
     QList<FontFamilyRecord> families() const override { return m_families; }
 
 private:

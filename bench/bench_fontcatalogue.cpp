@@ -2,13 +2,10 @@
 // on the fonts of whatever fontconfig configuration the environment selects (the
 // machine's own, or FONTCONFIG_FILE), plus the synthetic catalogue others fill
 // lists from.
+#include "BenchSupport.h"
 #include "SyntheticFonts.h"
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLoadCheck.h"
-
-#include <QGuiApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -53,15 +50,5 @@ BENCHMARK(BM_SyntheticFamilies)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchma
 
 } // namespace
 
-int main(int argc, char **argv) {
-    // Qt's font database needs a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Qt's font database needs a GUI application; no window is shown.
+int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }

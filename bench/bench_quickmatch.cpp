@@ -2,6 +2,7 @@
 // names, for a run of 1 and of 1,000 matching names; and of refreshing the jump
 // labels after a fill. The search must cost one prefix lookup plus the run, so
 // the figures should follow the run and barely move with the list.
+#include "BenchSupport.h"
 #include "SyntheticFonts.h"
 #include "app/MessageBox.h"
 #include "app/frmTypeloom.h"
@@ -132,11 +133,5 @@ BENCHMARK(BM_UpdateJumpLabels)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrose
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -4,21 +4,9 @@
 #include "app/TypeloomApp.h"
 #include "app/frmTypeloom.h"
 
-#include <QApplication>
-#include <QTimer>
+#include "BenchSupport.h"
 
-namespace {
-// Quits the application once the window has been exposed and painted.
-class QuitOnFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
+#include <QApplication>
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);

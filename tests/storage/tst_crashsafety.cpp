@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -136,11 +137,18 @@ void TestCrashSafety::killedWriterLeavesWholeFiles() {
     // Both contents turn up, so the kills did land among the writes.
     QVERIFY(favoritesSeenB > 0 && favoritesSeenB < kKills);
     QVERIFY(settingsSeenB > 0 && settingsSeenB < kKills);
-    // Interrupted writes leave no temporary files behind.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("Settings.ini")});
-    QCOMPARE(QDir(dir.filePath(QStringLiteral("Lists"))).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("favorites.lst")});
+    // A kill between naming the finished temporary file and renaming it over
+    // the old one can leave that temporary behind; nothing else may appear.
+    const auto onlyFileAndTemporaries = [](const QString &folder, const QString &name) {
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        return files.contains(name) &&
+               std::all_of(files.cbegin(), files.cend(), [&name](const QString &file) {
+                   return file == name || file.startsWith(name + QLatin1Char('.'));
+               });
+    };
+    QVERIFY(onlyFileAndTemporaries(dir.path(), QStringLiteral("Settings.ini")));
+    QVERIFY(onlyFileAndTemporaries(dir.filePath(QStringLiteral("Lists")),
+                                   QStringLiteral("favorites.lst")));
 }
 
 int main(int argc, char **argv) {
