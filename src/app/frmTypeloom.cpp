@@ -14,9 +14,13 @@ namespace {
 
 // A design family that is not installed is replaced by the desktop's own UI
 // family at once. Left to Qt, each missing name would cost a fallback search
-// through every installed font before the window could be shown.
+// through every installed font before the window could be shown. A family
+// installed only as bitmaps counts as missing: Qt cannot draw its strikes at
+// the design sizes and would fill every glyph from a fallback font.
 QString installedOr(const QString &family) {
-    return QFontDatabase::hasFamily(family) ? family : QApplication::font().family();
+    return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family)
+               ? family
+               : QApplication::font().family();
 }
 
 QFont designFont(const QString &family, qreal points, bool bold = false, bool underline = false) {
@@ -99,6 +103,11 @@ void frmTypeloom::buildMainView() {
     buildTopArea(view);
     buildBottomPanel(view);
     buildDetailPanel(view);
+    // The frame's Tahoma is its own: a control on it without a font of its own
+    // has the window's default font, as it would anywhere else in the window.
+    for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_SetFont))
+            child->setFont(font());
 }
 
 void frmTypeloom::buildTopArea(QWidget *view) {
@@ -359,6 +368,7 @@ void frmTypeloom::buildMenus() {
     for (MenuItem *title : {mnuFile, mnuEdit, mnuView, mnuHelp})
         menuBar()->addMenu(title->menu());
     // The favourites menu is only ever shown as a pop-up over the font list.
+    mnuFavs->setVisible(false);
 }
 
 void frmTypeloom::closeEvent(QCloseEvent *event) {

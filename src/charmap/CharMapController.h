@@ -15,7 +15,7 @@ public:
 
     // Does nothing while no font is previewed.
     void ShowCharMap();
-    // Keeps the list and its selection for the next entry's rebuild.
+    // Leaves the map's items and selection as they are; the next entry rebuilds them.
     void HideCharMap();
 
 private:

@@ -39,6 +39,8 @@ Run start() {
     run.messages = messages.get();
     services.catalogue = std::move(catalogue);
     services.messageBox = std::move(messages);
+    // The listed families are made up; let the preview take them.
+    services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
     run.app = std::make_unique<TypeloomApp>(std::move(services));
     run.app->load();
     return run;
@@ -251,19 +253,29 @@ void TestLifecycle::unusableSettings() {
 
 void TestLifecycle::everyWayOfClosingSavesOnce_data() {
     QTest::addColumn<int>("way");
-    QTest::newRow("title bar") << 0;
-    QTest::newRow("Exit button") << 1;
-    QTest::newRow("File menu Exit") << 2;
+    QTest::addColumn<bool>("mapView"); // closed while the character map shows
+    QTest::newRow("title bar") << 0 << false;
+    QTest::newRow("Exit button") << 1 << false;
+    QTest::newRow("File menu Exit") << 2 << false;
+    QTest::newRow("title bar, map view") << 0 << true;
+    QTest::newRow("File menu Exit, map view") << 2 << true;
 }
 
 void TestLifecycle::everyWayOfClosingSavesOnce() {
     QFETCH(int, way);
+    QFETCH(bool, mapView);
     Run run = start();
     frmTypeloom &form = run.form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.vscVS->setValueChecked(21));
+    QVERIFY(form.hscF->setValueChecked(30));
     form.List1->addItem(QStringLiteral("Alpha"));
+    if (mapView) {
+        form.fntLst->setListIndex(0);
+        form.cmdOKC(1)->click();
+        QVERIFY(form.fraA(1)->isVisible() && !form.fraA(0)->isVisible());
+    }
     const QList<std::function<void()>> ways = {
         [&form] { form.windowHandle()->close(); },
         [&form] { form.cmdOKC(0)->click(); },
@@ -273,6 +285,7 @@ void TestLifecycle::everyWayOfClosingSavesOnce() {
     ways[way]();
     QVERIFY(!form.isVisible());
     QCOMPARE(storedSize(QStringLiteral("vscVS")), QStringLiteral("21"));
+    QCOMPARE(storedSize(QStringLiteral("hscF")), QStringLiteral("30"));
     QCOMPARE(testFiles::readBytes(favoritesFilePath()), QByteArray("Alpha\r\n"));
     QVERIFY(noJumpLabelHasACursor(form));
 

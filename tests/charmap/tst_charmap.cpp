@@ -1,3 +1,4 @@
+#include "app/TypeloomApp.h"
 #include "app/frmTypeloom.h"
 #include "charmap/CharMapController.h"
 #include "charmap/ViewCommands.h"
@@ -8,14 +9,19 @@
 #include "fonts/PreviewController.h"
 #include "printing/ChrMapPrinter.h"
 #include "resources/modLoadRes.h"
+#include "storage/TestFiles.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMenu>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,7 +38,8 @@ public:
 struct Fixture {
     FakeFontCatalogue catalogue{{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
                                  {QStringLiteral("Wingdings"), FontType::TrueType, true},
-                                 {QStringLiteral("Nimbus Sans"), FontType::Device, false}}};
+                                 {QStringLiteral("Nimbus Sans"), FontType::Device, false},
+                                 {QStringLiteral("Fixed"), FontType::Raster, false}}};
     FakeFontLoadCheck fontCheck;
     FakeMessageBox messageBox;
     FakeClipboard clipboard;
@@ -67,6 +74,18 @@ struct Fixture {
         return form.fraA(0)->isVisible() && form.fraA(0)->isEnabled() &&
                !form.fraA(1)->isVisible() && !form.fraA(1)->isEnabled();
     }
+    // Opens the View menu from the menu bar with Alt+V and picks the entry by its
+    // mnemonic, as a user at the keyboard would; false when that cannot be done.
+    [[nodiscard]] bool chooseFromViewMenu(int entry) {
+        QTest::keyClick(&form, Qt::Key_V, Qt::AltModifier);
+        QMenu *menu = form.mnuView->menu();
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return false;
+        const QString caption = form.mnuViews(entry)->caption().value_or(QString());
+        const QChar mnemonic = caption.at(caption.indexOf(QLatin1Char('&')) + 1);
+        QTest::keyClick(menu, mnemonic.toLatin1());
+        return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+    }
     void setMapSize(int points, bool dragged) {
         if (dragged)
             form.hscF->setSliderDown(true);
@@ -95,6 +114,7 @@ private slots:
     void okRestoresCaptionAndReentryRebuilds();
     void sizeRule_data();
     void sizeRule();
+    void startUpSizesTheMap();
     void columnsRunDownThenAcross();
     void symbolFontGlyphs_data();
     void symbolFontGlyphs();
@@ -204,9 +224,13 @@ void TestCharMap::okRestoresCaptionAndReentryRebuilds() {
     QCOMPARE(f.form.lstChrs->listCount(), 224);
     QCOMPARE(f.form.lstChrs->listIndex(), 169 - 32);
 
+    // A size chosen behind the main view is the size the rebuilt map keeps.
+    QVERIFY(f.form.hscF->setValueChecked(30));
     f.openMap(QStringLiteral("Wingdings"));
     QVERIFY(f.mapShown());
     QCOMPARE(f.form.lstChrs->font().family(), QStringLiteral("Wingdings"));
+    QCOMPARE(f.form.lstChrs->font().pointSize(), 30);
+    QCOMPARE(f.form.lstChrs->columns(), 12);
     QCOMPARE(f.form.lstChrs->listCount(), 224);
     QCOMPARE(f.form.lstChrs->listIndex(), 0);
     QCOMPARE(f.form.windowTitle(), Hint + "Spacebar");
@@ -236,12 +260,44 @@ void TestCharMap::sizeRule() {
         f.openMap();
     if (points == 8)
         QVERIFY(f.form.hscF->setValueChecked(9));
+    // The label is the rule's last step: when it changes, the list is sized.
+    std::pair<int, int> listWhenLabelled;
+    connect(f.form.lblSize, &Label::change, this, [&] {
+        listWhenLabelled = {f.form.lstChrs->columns(), f.form.lstChrs->font().pointSize()};
+    });
     f.setMapSize(points, dragged);
 
     QTEST(f.form.lstChrs->columns(), "columns");
     QCOMPARE(f.form.lstChrs->font().pointSize(), points);
     QCOMPARE(f.form.lblSize->caption(), QStringLiteral("Font Size: %1").arg(points));
+    QCOMPARE(listWhenLabelled, std::make_pair(f.form.lstChrs->columns(), points));
     QCOMPARE(f.mapShown(), mapShown);
+}
+
+void TestCharMap::startUpSizesTheMap() {
+    QTemporaryDir dataHome;
+    const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    const auto restoreDataHome =
+        qScopeGuard([&previousDataHome] { qputenv("XDG_DATA_HOME", previousDataHome); });
+    const QString storage = dataHome.filePath(QStringLiteral("Corvane Software/Typeloom"));
+    QVERIFY(QDir().mkpath(storage));
+    QVERIFY(testFiles::writeBytes(storage + QStringLiteral("/Settings.ini"),
+                                  "[Settings]\r\nhscF=45\r\n"));
+
+    Services services = Services::system();
+    services.catalogue = std::make_unique<FakeFontCatalogue>();
+    services.messageBox = std::make_unique<FakeMessageBox>();
+    services.clipboard = std::make_unique<FakeClipboard>();
+    TypeloomApp app(std::move(services));
+    app.load();
+
+    // The restored size reaches the map before it is ever shown.
+    frmTypeloom &form = app.form();
+    QCOMPARE(form.hscF->value(), 45);
+    QCOMPARE(form.lstChrs->columns(), 10);
+    QCOMPARE(form.lstChrs->font().pointSize(), 45);
+    QCOMPARE(form.lblSize->caption(), QStringLiteral("Font Size: 45"));
 }
 
 void TestCharMap::columnsRunDownThenAcross() {
@@ -305,7 +361,7 @@ void TestCharMap::noPreviewNoMap() {
     QVERIFY(f.form.lblS->caption().value_or(QString()).isEmpty());
     QVERIFY(!f.form.cmdOKC(1)->isEnabled());
     QTest::mouseClick(f.form.cmdOKC(1), Qt::LeftButton);
-    f.form.mnuViews(0)->action()->trigger();
+    QVERIFY(f.chooseFromViewMenu(0));
     QVERIFY(f.mainShown());
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Typeloom"));
     QCOMPARE(f.form.lstChrs->listCount(), 0);
@@ -315,9 +371,14 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("option");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("device fonts") << 3 << 1 << QStringList{"Nimbus Sans"};
-    QTest::newRow("symbol fonts") << 4 << 2 << QStringList{"Wingdings"};
-    QTest::newRow("favorites") << 6 << 4 << QStringList{"Favourite Face"};
+    QTest::addColumn<int>("enumerations");
+    QTest::newRow("separator") << 1 << 0 << QStringList{"DejaVu Sans", "Wingdings"} << 0;
+    QTest::newRow("TrueType fonts") << 2 << 0 << QStringList{"DejaVu Sans", "Wingdings"} << 1;
+    QTest::newRow("device fonts") << 3 << 1 << QStringList{"Nimbus Sans"} << 1;
+    QTest::newRow("symbol fonts") << 4 << 2 << QStringList{"Wingdings"} << 1;
+    QTest::newRow("raster fonts") << 5 << 3 << QStringList{"Fixed"} << 1;
+    // Marking the option does not choose the category a second time.
+    QTest::newRow("favorites") << 6 << 4 << QStringList{"Favourite Face"} << 0;
 }
 
 void TestCharMap::categoryFromViewMenuKeepsTheMap() {
@@ -326,11 +387,16 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap() {
     Fixture f;
     f.form.List1->addItem(QStringLiteral("Favourite Face"));
     f.previewFont(QStringLiteral("DejaVu Sans"));
-    f.form.mnuViews(0)->action()->trigger();
+    QVERIFY(f.chooseFromViewMenu(0));
     QVERIFY(f.mapShown());
     const int enumerations = f.catalogue.enumerationCount();
 
-    f.form.mnuViews(entry)->action()->trigger();
+    // The menu bar stays usable over the map; a separator cannot be picked
+    // there, so its entry is raised directly.
+    if (entry == 1)
+        f.form.mnuViews(entry)->action()->trigger();
+    else
+        QVERIFY(f.chooseFromViewMenu(entry));
     QVERIFY(f.mapShown());
     QCOMPARE(f.form.lstChrs->font().family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(f.form.lstChrs->listCount(), 224);
@@ -338,8 +404,7 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap() {
     QTEST(f.form.fntLst->items(), "listed");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.form.optSymF(i)->value(), i == option);
-    // Marking the option does not choose the category a second time.
-    QCOMPARE(f.catalogue.enumerationCount() - enumerations, option < 4 ? 1 : 0);
+    QTEST(f.catalogue.enumerationCount() - enumerations, "enumerations");
 }
 
 void TestCharMap::mapButtons() {

@@ -4,6 +4,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/twips.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@ private slots:
     void search();
     void clickOnEverySelectionChange();
     void removingSelectedEntryLeavesNothingSelected();
+    void columnsRunDownThenAcross();
     void scrollBarRefusesOutOfRange();
     void scrollBarDragRaisesScrollThenChange();
     void labelChangeAndAmpersand();
@@ -118,6 +120,33 @@ void TestControls::removingSelectedEntryLeavesNothingSelected() {
     list.removeItem(0);
     QCOMPARE(list.listIndex(), 0);
     QCOMPARE(list.text(), QStringLiteral("C"));
+}
+
+void TestControls::columnsRunDownThenAcross() {
+    ListBox list(QStringLiteral("lstChrs"), ListBox::Sorting::Unsorted);
+    QStringList items;
+    for (int i = 0; i < 60; ++i)
+        items.append(QString::number(i));
+    list.addItems(items);
+    list.resize(400, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const auto placeOf = [&list](int row) { return list.visualRect(list.model()->index(row, 0)); };
+    for (int columns : {4, 2}) {
+        list.setColumns(columns);
+        QCOMPARE(list.columns(), columns);
+        const int columnWidth = list.viewport()->width() / columns;
+        int perColumn = 1;
+        while (placeOf(perColumn).left() == placeOf(0).left())
+            ++perColumn;
+        QVERIFY2(perColumn > 1 && perColumn < 60, qPrintable(QString::number(perColumn)));
+        QVERIFY(placeOf(1).top() > placeOf(0).top());
+        QCOMPARE(placeOf(perColumn).left() - placeOf(0).left(), columnWidth);
+        QCOMPARE(placeOf(perColumn).top(), placeOf(0).top());
+    }
+    // More columns than fit: the list scrolls sideways.
+    QVERIFY(list.horizontalScrollBar()->maximum() > 0);
 }
 
 void TestControls::scrollBarRefusesOutOfRange() {

@@ -41,7 +41,8 @@ private slots:
     void jumpLabelsFollowListedNames();
     void emptyFavoritesDisableEveryLabel();
     void choosingShownCategoryRebuilds();
-    void removeSelectedFontFromFavorites();
+    void removeSelectedFont_data();
+    void removeSelectedFont();
     void symbolOnlyForTrueType();
 };
 
@@ -131,19 +132,39 @@ void TestCategories::choosingShownCategoryRebuilds() {
     QCOMPARE(heading(form), QStringLiteral("Fonts - 3"));
 }
 
-void TestCategories::removeSelectedFontFromFavorites() {
-    FakeFontCatalogue catalogue;
+void TestCategories::removeSelectedFont_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("listLeft");
+    QTest::addColumn<QStringList>("favoritesLeft");
+
+    // Favourites: alpha, Bravo, Charlie. TrueType: ALPHA, Bravo, Delta.
+    const QStringList favorites{"alpha", "Bravo", "Charlie"};
+    QTest::newRow("favourite while favourites shown")
+        << 4 << "Bravo" << QStringList{"alpha", "Charlie"} << QStringList{"alpha", "Charlie"};
+    // The favourites are searched without regard to case.
+    QTest::newRow("favourite while TrueType shown")
+        << 0 << "ALPHA" << QStringList{"Bravo", "Delta"} << QStringList{"Bravo", "Charlie"};
+    QTest::newRow("not a favourite") << 0 << "Delta" << QStringList{"ALPHA", "Bravo"} << favorites;
+    QTest::newRow("nothing selected")
+        << 0 << "" << QStringList{"ALPHA", "Bravo", "Delta"} << favorites;
+}
+
+void TestCategories::removeSelectedFont() {
+    QFETCH(int, category);
+    QFETCH(QString, selected);
+    FakeFontCatalogue catalogue({{"Delta", TT, false}, {"Bravo", TT, false}, {"ALPHA", TT, false}});
     frmTypeloom form;
     CategoryController categories(form, catalogue);
     form.List1->addItems({"Bravo", "alpha", "Charlie"});
-    form.optSymF(4)->setValue(true);
-    QCOMPARE(heading(form), QStringLiteral("Fonts - 3"));
-    form.fntLst->setListIndex(form.fntLst->findStringExact(QStringLiteral("bravo")));
+    form.optSymF(category)->setValue(true);
+    form.fntLst->setListIndex(form.fntLst->findStringExact(selected));
 
     categories.RemoveSelectedFont();
-    QCOMPARE(form.fntLst->items(), QStringList({"alpha", "Charlie"}));
-    QCOMPARE(form.List1->items(), QStringList({"alpha", "Charlie"}));
-    QCOMPARE(heading(form), QStringLiteral("Fonts - 2"));
+    QFETCH(QStringList, listLeft);
+    QCOMPARE(form.fntLst->items(), listLeft);
+    QTEST(form.List1->items(), "favoritesLeft");
+    QCOMPARE(heading(form), QStringLiteral("Fonts - %1").arg(listLeft.size()));
 }
 
 void TestCategories::symbolOnlyForTrueType() {

@@ -230,6 +230,15 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
     w.form.lstQM->addItems({"DejaVu Sans", "Gone Grotesk"});
     w.select(w.form.lstQM, "DejaVu Sans");
     w.form.chkBold->setValue(true);
+    // Fonts out of step with the controls show whether the steps after the
+    // failing one still run.
+    QFont stale = w.form.lblS->font();
+    stale.setBold(false);
+    stale.setPointSize(50);
+    w.form.lblS->setFont(stale);
+    QFont styledOwn = w.form.txtT->font();
+    styledOwn.setItalic(true);
+    w.form.txtT->setFont(styledOwn);
 
     w.select(w.form.lstQM, "Gone Grotesk");
 
@@ -238,6 +247,9 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
     QVERIFY(w.form.cmdOKC(1)->isEnabled());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));
     QVERIFY(w.form.lblS->font().bold());
+    QCOMPARE(w.form.lblS->font().pointSize(), w.form.vscVS->value());
+    QCOMPARE(w.form.txtT->font().family(), QStringLiteral("DejaVu Sans"));
+    QVERIFY(!w.form.txtT->font().italic());
     QCOMPARE(w.form.lstQM->listCount(), 2);
 }
 

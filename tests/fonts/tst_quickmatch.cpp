@@ -12,6 +12,7 @@ namespace {
 
 const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
                                           "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
+const QString ShortSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty");
 
 // The window with the font list filled directly, and every family previewable
 // unless the load check is told otherwise.
@@ -100,19 +101,22 @@ void TestQuickMatch::searchListsRun() {
     w.form.chkQ->setValue(wholeText);
     // An earlier search, so that an unmatched one has something to clear.
     w.form.txtS->setText("b");
+    QStringList captions;
+    QObject::connect(w.form.lblS, &Label::change, [&] { captions.append(w.caption()); });
 
     w.form.txtS->setText(text);
 
     QCOMPARE(w.form.lstQM->items(), listed);
     if (listed.isEmpty()) {
         QCOMPARE(w.heading(), QStringLiteral("Font begins with:"));
-        QCOMPARE(w.caption(), QString());
+        QCOMPARE(captions, QStringList{QString()});
         QVERIFY(!w.form.cmdOKC(1)->isEnabled());
     } else {
         // The heading shows the text as typed, even when only its first letter counts.
         QCOMPARE(w.heading(), QStringLiteral("Font begins with: (%1)").arg(text));
         QCOMPARE(w.form.lstQM->listIndex(), 0);
-        QCOMPARE(w.caption(), FullSample);
+        // The short sample stands until selecting the first match previews it in full.
+        QCOMPARE(captions, (QStringList{ShortSample, FullSample}));
         QCOMPARE(w.form.lblS->font().family(), listed.first());
         QVERIFY(w.form.cmdOKC(1)->isEnabled());
     }

@@ -105,6 +105,8 @@ void TestLoadResTexts::failuresLeaveTextsAndBlockTheTooltip_data() {
         << "" << Opt("#") << Opt("106") << Opt("#") << Opt("Font Search");
     QTest::newRow("menu number") << "Menu"
                                  << "" << Opt("237") << Opt() << Opt("&Raster fonts") << Opt();
+    QTest::newRow("menu number without text") << "Menu"
+                                              << "" << Opt("121") << Opt() << Opt("121") << Opt();
     QTest::newRow("menu separator") << "Menu"
                                     << "" << Opt("-") << Opt() << Opt("-") << Opt();
     QTest::newRow("menu tag ignored") << "Menu"
