@@ -113,7 +113,7 @@ void ListBox::setColumns(int columns) {
 // Only the left button selects: the right one opens a menu about the entry
 // already selected, so pressing or dragging with it must not move the selection.
 void ListBox::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
     }
@@ -121,7 +121,7 @@ void ListBox::mousePressEvent(QMouseEvent *event) {
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent *event) {
-    if (event->buttons() & Qt::RightButton) {
+    if (event->buttons() != Qt::NoButton && !(event->buttons() & Qt::LeftButton)) {
         event->accept();
         return;
     }

@@ -16,6 +16,8 @@ private slots:
     void search_data();
     void search();
     void clickOnEverySelectionChange();
+    void onlyTheLeftButtonSelects_data();
+    void onlyTheLeftButtonSelects();
     void removingSelectedEntryLeavesNothingSelected();
     void columnsRunDownThenAcross();
     void scrollBarRefusesOutOfRange();
@@ -104,6 +106,28 @@ void TestControls::clickOnEverySelectionChange() {
     list.addItems({"D"});
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(clicks.count(), 3);
+}
+
+void TestControls::onlyTheLeftButtonSelects_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("left") << Qt::LeftButton << 2;
+    QTest::newRow("right") << Qt::RightButton << 0;
+    QTest::newRow("middle") << Qt::MiddleButton << 0;
+}
+
+void TestControls::onlyTheLeftButtonSelects() {
+    QFETCH(Qt::MouseButton, button);
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C"});
+    list.show();
+    list.setListIndex(0);
+    QSignalSpy mouseUps(&list, &ListBox::mouseUp);
+    const QRect third = list.visualRect(list.model()->index(2, 0));
+    QTest::mouseClick(list.viewport(), button, {}, third.center());
+    QTEST(list.listIndex(), "selected");
+    QCOMPARE(mouseUps.count(), 1);
+    QCOMPARE(mouseUps.first().at(0).value<Qt::MouseButton>(), button);
 }
 
 void TestControls::removingSelectedEntryLeavesNothingSelected() {
