@@ -2,6 +2,7 @@
 
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
+#include "controls/DisabledChildCursor.h"
 #include "controls/twips.h"
 #include "resources/AppIcon.h"
 
@@ -259,6 +260,8 @@ void frmTypeloom::buildDetailPanel(QWidget *view) {
 }
 
 void frmTypeloom::buildJumpLabels(QWidget *panel) {
+    // A label with no font to offer is disabled, yet keeps its pointing hand.
+    auto *cursors = new DisabledChildCursor(panel);
     for (int i = 0; i < 36; ++i) {
         auto *label = keep(new Label(QStringLiteral("lblF"), i, panel));
         lblF.add(i, label);
@@ -278,6 +281,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         label->setAutoSize(i == 32);
         label->setCaption(QLatin1Char(' ') + jumpCharacter(i) + QLatin1Char(' '));
         label->setAccessibleName(tr("Fonts beginning with %1").arg(jumpCharacter(i)));
+        cursors->watchChild(label);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "controls/Buttons.h"
+#include "controls/DisabledChildCursor.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/ScrollBar.h"
@@ -24,6 +25,7 @@ private slots:
     void scrollBarDragRaisesScrollThenChange();
     void labelChangeAndAmpersand();
     void optionGroupClearsOthersAndClicks();
+    void disabledChildKeepsItsCursor();
     void twipsRoundTrip();
 };
 
@@ -234,6 +236,30 @@ void TestControls::optionGroupClearsOthersAndClicks() {
     first.mark();
     QVERIFY(first.value() && !second.value());
     QCOMPARE(firstClicks.count(), 1);
+}
+
+void TestControls::disabledChildKeepsItsCursor() {
+    QWidget container;
+    container.resize(200, 100);
+    Label available(QStringLiteral("lblF"), 0, &container);
+    Label unavailable(QStringLiteral("lblF"), 1, &container);
+    available.setGeometry(0, 0, 50, 20);
+    unavailable.setGeometry(60, 0, 50, 20);
+    DisabledChildCursor cursors(&container);
+    for (Label *label : {&available, &unavailable}) {
+        label->setCursor(Qt::PointingHandCursor);
+        cursors.watchChild(label);
+    }
+    unavailable.setEnabled(false);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    QTest::mouseMove(&unavailable, QPoint(25, 10));
+    QTRY_COMPARE(container.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(&available, QPoint(25, 10));
+    QTRY_COMPARE(container.cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(&unavailable, QPoint(25, 10));
+    QTRY_COMPARE(container.cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestControls::twipsRoundTrip() {
