@@ -17,7 +17,12 @@ bool clsRegistry::WriteValue(qint32 &valueType, const QString &valueName, const 
     QStringList path = base.mid(3) + subKey.split(u'\\', Qt::SkipEmptyParts);
     path.append(valueName);
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, base[1], base[2]);
-    settings.setValue(path.join(u'/'), value.toString());
+    const QString key = path.join(u'/');
+    // Every start writes the same values again; rewriting an unchanged file
+    // would cost a synced write of it on each start for nothing.
+    if (settings.contains(key) && settings.value(key).toString() == value.toString())
+        return settings.status() == QSettings::NoError;
+    settings.setValue(key, value.toString());
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
