@@ -3,9 +3,7 @@
 #include <QSignalBlocker>
 
 CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
-    : QPushButton(parent) {
-    initControl(name, index);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, index, parent) {
     connect(this, &QPushButton::clicked, this, &CommandButton::click);
 }
 
@@ -14,15 +12,8 @@ bool CommandButton::setCaption(const QString &caption) {
     return true;
 }
 
-bool CommandButton::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
-}
-
 CheckBox::CheckBox(const QString &name, QWidget *parent)
-    : QCheckBox(parent) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, -1, parent) {
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
 }
 
@@ -31,25 +22,13 @@ bool CheckBox::setCaption(const QString &caption) {
     return true;
 }
 
-bool CheckBox::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
-}
-
 OptionButton::OptionButton(const QString &name, int index, QWidget *parent)
-    : QRadioButton(parent) {
-    initControl(name, index);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, index, parent) {
     connect(this, &QRadioButton::clicked, this, &OptionButton::click);
 }
 
 bool OptionButton::setCaption(const QString &caption) {
     setText(caption);
-    return true;
-}
-
-bool OptionButton::setToolTipText(const QString &text) {
-    setToolTip(text);
     return true;
 }
 

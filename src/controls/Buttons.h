@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-class CommandButton : public QPushButton, public Control {
+class CommandButton : public WidgetControl<QPushButton> {
     Q_OBJECT
 public:
     explicit CommandButton(const QString &name, int index = -1, QWidget *parent = nullptr);
@@ -14,15 +14,13 @@ public:
     QString kindName() const override { return QStringLiteral("CommandButton"); }
     std::optional<QString> caption() const override { return text(); }
     bool setCaption(const QString &caption) override;
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
 signals:
     void click();
 };
 
 // Click is raised whenever the value changes, by the user or by code.
-class CheckBox : public QCheckBox, public Control {
+class CheckBox : public WidgetControl<QCheckBox> {
     Q_OBJECT
 public:
     explicit CheckBox(const QString &name, QWidget *parent = nullptr);
@@ -30,8 +28,6 @@ public:
     QString kindName() const override { return QStringLiteral("CheckBox"); }
     std::optional<QString> caption() const override { return text(); }
     bool setCaption(const QString &caption) override;
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
     bool value() const { return isChecked(); }
     void setValue(bool ticked) { setChecked(ticked); }
@@ -43,7 +39,7 @@ signals:
 // Option buttons sharing a container form one group: choosing one clears the
 // others. Click is raised by every user click, also on the chosen button, and
 // by every setValue(true) from code.
-class OptionButton : public QRadioButton, public Control {
+class OptionButton : public WidgetControl<QRadioButton> {
     Q_OBJECT
 public:
     explicit OptionButton(const QString &name, int index = -1, QWidget *parent = nullptr);
@@ -51,8 +47,6 @@ public:
     QString kindName() const override { return QStringLiteral("OptionButton"); }
     std::optional<QString> caption() const override { return text(); }
     bool setCaption(const QString &caption) override;
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
     bool value() const { return isChecked(); }
     void setValue(bool chosen);

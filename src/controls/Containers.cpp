@@ -1,9 +1,7 @@
 #include "controls/Containers.h"
 
 Frame::Frame(const QString &name, int index, bool border, QWidget *parent)
-    : QFrame(parent) {
-    initControl(name, index);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, index, parent) {
     setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
     setFrameShadow(border ? QFrame::Sunken : QFrame::Plain);
 }
@@ -13,18 +11,5 @@ bool Frame::setCaption(const QString &caption) {
     return true;
 }
 
-bool Frame::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
-}
-
 PictureBox::PictureBox(const QString &name, QWidget *parent)
-    : QWidget(parent) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
-}
-
-bool PictureBox::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
-}
+    : WidgetControl(name, -1, parent) {}

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 
 // What the window's generic code (the caption loader, tests that look controls
 // up by name) needs of any control: its kind, its name and array index, its
@@ -39,4 +40,22 @@ private:
     QString m_name;
     int m_index = -1;
     QString m_tag;
+};
+
+// A Qt widget that is also a control: its objectName is the control's name
+// ("lblF_12" for a member of an array) and its tooltip is the widget's own.
+template <typename Widget> class WidgetControl : public Widget, public Control {
+public:
+    template <typename... WidgetArgs>
+    WidgetControl(const QString &name, int index, WidgetArgs &&...widgetArgs)
+        : Widget(std::forward<WidgetArgs>(widgetArgs)...) {
+        initControl(name, index);
+        this->setObjectName(objectNameFor());
+    }
+
+    std::optional<QString> toolTipText() const override { return this->toolTip(); }
+    bool setToolTipText(const QString &text) override {
+        this->setToolTip(text);
+        return true;
+    }
 };

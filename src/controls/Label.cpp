@@ -19,9 +19,7 @@ QString withoutAccessMarks(const QString &text) {
 } // namespace
 
 Label::Label(const QString &name, int index, QWidget *parent)
-    : QLabel(parent) {
-    initControl(name, index);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, index, parent) {
     setTextFormat(Qt::PlainText);
 }
 
@@ -29,11 +27,6 @@ bool Label::setCaption(const QString &caption) {
     m_caption = caption;
     showCaption();
     emit change();
-    return true;
-}
-
-bool Label::setToolTipText(const QString &text) {
-    setToolTip(text);
     return true;
 }
 

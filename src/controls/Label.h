@@ -6,7 +6,7 @@
 
 // A label whose every caption set raises Change, and which raises Click when
 // pressed while enabled. With mnemonics off an "&" is shown as itself.
-class Label : public QLabel, public Control {
+class Label : public WidgetControl<QLabel> {
     Q_OBJECT
 public:
     explicit Label(const QString &name, int index = -1, QWidget *parent = nullptr);
@@ -14,8 +14,6 @@ public:
     QString kindName() const override { return QStringLiteral("Label"); }
     std::optional<QString> caption() const override { return m_caption; }
     bool setCaption(const QString &caption) override;
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
     void setUseMnemonic(bool on);
     void setAutoSize(bool on);

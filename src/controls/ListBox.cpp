@@ -7,10 +7,8 @@
 #include <QScrollBar>
 
 ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
-    : QListView(parent)
+    : WidgetControl(name, -1, parent)
     , m_model(new StringListModel(sorting == Sorting::Sorted, this)) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
     setModel(m_model);
     // Every row has the list's one font, so rows never need measuring one by one.
     setUniformItemSizes(true);
@@ -20,11 +18,6 @@ ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
             &ListBox::onCurrentChanged);
     // A reset drops the selection without a currentChanged signal.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_listIndex = -1; });
-}
-
-bool ListBox::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
 }
 
 int ListBox::addItem(const QString &item) {

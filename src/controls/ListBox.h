@@ -11,7 +11,7 @@ class StringListModel;
 // user or by code. Prefix and exact searches ignore case, run from the top and
 // give an index or -1. With columns set, items run down a column and then on
 // into the next, and the list scrolls sideways.
-class ListBox : public QListView, public Control {
+class ListBox : public WidgetControl<QListView> {
     Q_OBJECT
 public:
     enum class Sorting { Sorted, Unsorted };
@@ -19,8 +19,6 @@ public:
     ListBox(const QString &name, Sorting sorting, QWidget *parent = nullptr);
 
     QString kindName() const override { return QStringLiteral("ListBox"); }
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
     int addItem(const QString &item);
     void addItems(const QStringList &items);

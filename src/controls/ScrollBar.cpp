@@ -1,17 +1,10 @@
 #include "controls/ScrollBar.h"
 
 ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
-    : QScrollBar(orientation, parent) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, -1, orientation, parent) {
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::onValueChanged);
     connect(this, &QScrollBar::sliderPressed, this, [this] { m_valueAtPress = value(); });
     connect(this, &QScrollBar::sliderReleased, this, &ScrollBar::onSliderReleased);
-}
-
-bool ScrollBar::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
 }
 
 void ScrollBar::setLimits(int min, int max, int smallChange, int largeChange) {

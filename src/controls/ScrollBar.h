@@ -7,7 +7,7 @@
 // A scroll bar whose value changes raise Change, except while the thumb is
 // dragged, when Scroll is raised for every step and Change once on release.
 // A value outside min..max is refused, not clamped.
-class ScrollBar : public QScrollBar, public Control {
+class ScrollBar : public WidgetControl<QScrollBar> {
     Q_OBJECT
 public:
     ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent = nullptr);
@@ -16,8 +16,6 @@ public:
         return orientation() == Qt::Vertical ? QStringLiteral("VScrollBar")
                                              : QStringLiteral("HScrollBar");
     }
-    std::optional<QString> toolTipText() const override { return toolTip(); }
-    bool setToolTipText(const QString &text) override;
 
     void setLimits(int min, int max, int smallChange, int largeChange);
     // Returns false, leaving the value unchanged, when value is out of range.

@@ -1,25 +1,11 @@
 #include "controls/TextBox.h"
 
 TextBox::TextBox(const QString &name, QWidget *parent)
-    : QLineEdit(parent) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, -1, parent) {
     connect(this, &QLineEdit::textChanged, this, &TextBox::change);
 }
 
-bool TextBox::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
-}
-
 MultiLineTextBox::MultiLineTextBox(const QString &name, QWidget *parent)
-    : QPlainTextEdit(parent) {
-    initControl(name, -1);
-    setObjectName(objectNameFor());
+    : WidgetControl(name, -1, parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::change);
-}
-
-bool MultiLineTextBox::setToolTipText(const QString &text) {
-    setToolTip(text);
-    return true;
 }
