@@ -3,9 +3,7 @@
 #include "app/frmTypeloom.h"
 #include "controls/Control.h"
 #include "resources/StringTable.h"
-
-#include <cmath>
-#include <limits>
+#include "storage/numerictext.h"
 
 namespace modLoadRes {
 
@@ -14,10 +12,10 @@ namespace {
 // The text of a numeric string read as a 16-bit number: nothing when the number
 // does not fit or the table has no such text.
 std::optional<QString> textOfNumber(const QString &numeric, const TextSource &texts) {
-    const double value = std::nearbyint(numeric.trimmed().toDouble());
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+    const std::optional<qint16> number = toInteger16(numeric);
+    if (!number)
         return std::nullopt;
-    return texts(static_cast<int>(value));
+    return texts(*number);
 }
 
 // One property change that may fail; a failure raises the control's error flag.
@@ -60,9 +58,7 @@ private:
 } // namespace
 
 bool isNumeric(const QString &text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value);
+    return numericValue(text).has_value();
 }
 
 void LoadResTexts(const QList<Control *> &controls, const TextSource &texts) {

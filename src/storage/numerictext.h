@@ -4,6 +4,10 @@
 
 #include <optional>
 
+// The value of a text that reads as a number: surrounding blanks, a sign, a
+// fraction and an exponent are allowed. Nothing for any other text.
+std::optional<double> numericValue(const QString &text);
+
 // Turns the text of a stored setting into a number the way the platform's
 // ordinary numeric conversion does when assigning to a 16-bit integer:
 // surrounding blanks are allowed, as are a sign, a fraction and an exponent;
