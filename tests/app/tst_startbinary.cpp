@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -10,35 +11,75 @@ private slots:
 
 private:
     static QProcessEnvironment desktopEnvironment();
+    static QString startVirtualDisplay(QProcess &xvfb);
+    static bool windowIsMapped(const QString &display, const QString &title);
 };
 
 QProcessEnvironment TestStartBinary::desktopEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XAUTHORITY"));
     return env;
 }
 
+// The server picks a free display itself and writes its number only once it
+// accepts connections, so parallel runs never race for a display and the
+// program never connects too early. Returns "" when the server fails.
+QString TestStartBinary::startVirtualDisplay(QProcess &xvfb) {
+    xvfb.start(QStringLiteral("Xvfb"),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(30000);
+    while (!number.contains('\n') && !deadline.hasExpired()) {
+        if (!xvfb.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        number += xvfb.readAllStandardOutput();
+    }
+    if (!number.contains('\n'))
+        return {};
+    return QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+}
+
+bool TestStartBinary::windowIsMapped(const QString &display, const QString &title) {
+    QProcess xwininfo;
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    xwininfo.setProcessEnvironment(env);
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!xwininfo.waitForFinished(10000))
+        return false;
+    const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
+    return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(quoted);
+}
+
 void TestStartBinary::windowAppearsUnderXvfb() {
-    // Waits until a top-level window titled "Typeloom" is mapped, then closes
-    // the program; the script fails if the window never shows.
-    const QString script = QStringLiteral("\"$1\" & app=$!\n"
-                                          "for i in $(seq 1 150); do\n"
-                                          "  if xwininfo -root -tree | grep -q '\"Typeloom\"'; "
-                                          "then kill $app; wait $app; exit 0; fi\n"
-                                          "  sleep 0.2\n"
-                                          "done\n"
-                                          "kill $app; exit 1\n");
-    QProcess process;
-    process.setProcessEnvironment(desktopEnvironment());
-    process.start(QStringLiteral("xvfb-run"),
-                  {QStringLiteral("-a"), QStringLiteral("-s"),
-                   QStringLiteral("-screen 0 1280x1024x24"), QStringLiteral("sh"),
-                   QStringLiteral("-c"), script, QStringLiteral("sh"),
-                   QStringLiteral(TYPELOOM_BINARY_PATH)});
-    QVERIFY2(process.waitForFinished(60000), "xvfb-run did not finish");
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-             process.readAllStandardError().constData());
+    QProcess xvfb;
+    const QString display = startVirtualDisplay(xvfb);
+    QVERIFY2(!display.isEmpty(), xvfb.readAllStandardError().constData());
+
+    QProcess program;
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
+    QVERIFY(program.waitForStarted(10000));
+
+    bool mapped = false;
+    const QDeadlineTimer deadline(30000);
+    while (!mapped && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        mapped = windowIsMapped(display, QStringLiteral("Typeloom"));
+        if (!mapped)
+            QTest::qWait(200);
+    }
+    const QByteArray programErrors = program.readAllStandardError();
+    program.terminate();
+    program.waitForFinished(10000);
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
+    QVERIFY2(mapped, programErrors.constData());
 }
 
 void TestStartBinary::withoutDisplayExplainsAndFails() {
