@@ -9,7 +9,7 @@ packages=(
   googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils
-  fonts-dejavu-core fonts-wine xfonts-75dpi fonts-urw-base35
+  fonts-dejavu-core fonts-liberation2 fonts-wine xfonts-75dpi fonts-urw-base35
 )
 
 missing=()

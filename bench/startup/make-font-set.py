@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes N font families for start-up timing: copies of Wine's small symbol.ttf,
 each renamed in place to a family of its own ("S00001", ...), and a fontconfig
-configuration that lists only them.
+configuration that lists only them and the desktop's own interface faces
+(DejaVu, and Liberation for the window's design faces).
 
     bench/startup/make-font-set.py 1600 /tmp/typeloom-fonts
     FONTCONFIG_FILE=/tmp/typeloom-fonts/fonts.conf ...
@@ -10,6 +11,7 @@ import os
 import sys
 
 SOURCE = "/usr/share/wine/fonts/symbol.ttf"
+DESKTOP_FACES = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"]
 OLD = "Symbol"
 
 
@@ -30,10 +32,13 @@ def main() -> None:
         name = "S%05d" % i
         with open(os.path.join(fonts, name + ".ttf"), "wb") as out:
             out.write(renamed(data, name))
+    dirs = "".join("  <dir>%s</dir>\n" % d for d in [fonts] + DESKTOP_FACES)
     with open(os.path.join(folder, "fonts.conf"), "w") as conf:
         conf.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
-                   "<fontconfig>\n  <dir>%s</dir>\n  <cachedir>%s</cachedir>\n"
-                   "</fontconfig>\n" % (fonts, os.path.join(folder, "cache")))
+                   "<fontconfig>\n%s  <cachedir>%s</cachedir>\n"
+                   "  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family>"
+                   "</prefer></alias>\n"
+                   "</fontconfig>\n" % (dirs, os.path.join(folder, "cache")))
 
 
 if __name__ == "__main__":

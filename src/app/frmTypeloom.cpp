@@ -13,15 +13,25 @@
 
 namespace {
 
-// A design family that is not installed is replaced by the desktop's own UI
-// family at once. Left to Qt, each missing name would cost a fallback search
-// through every installed font before the window could be shown. A family
-// installed only as bitmaps counts as missing: Qt cannot draw its strikes at
-// the design sizes and would fill every glyph from a fallback font.
+bool isInstalledOutline(const QString &family) {
+    return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
+}
+
+// A design family that is not installed is replaced at once: first by a face
+// with the same advance widths, so every caption still fits the place it was
+// laid out for, else by the desktop's own UI family. Left to Qt, each missing
+// name would cost a fallback search through every installed font before the
+// window could be shown. A family installed only as bitmaps counts as
+// missing: Qt cannot draw its strikes at the design sizes and would fill every
+// glyph from a fallback font.
 QString installedOr(const QString &family) {
-    return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family)
-               ? family
-               : QApplication::font().family();
+    if (isInstalledOutline(family))
+        return family;
+    for (const QString &substitute : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
+        if (isInstalledOutline(substitute))
+            return substitute;
+    }
+    return QApplication::font().family();
 }
 
 QFont designFont(const QString &family, qreal points, bool bold = false, bool underline = false) {

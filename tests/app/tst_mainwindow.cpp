@@ -1,13 +1,20 @@
 #include "app/frmTypeloom.h"
 #include "controls/twips.h"
+#include "resources/modLoadRes.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -43,6 +50,7 @@ private slots:
     void controlsAtDesign();
     void fonts_data();
     void fonts();
+    void captionsFitTheirControls();
     void jumpLabelsFollowTheirRule();
     void menus_data();
     void menus();
@@ -186,15 +194,75 @@ void TestMainWindow::fonts() {
         return;
     }
     // A design family the machine lacks, or has only as bitmaps, is replaced by
-    // the desktop's; only the others can be compared.
-    if (font.nameKept ||
-        (QFontDatabase::hasFamily(font.family) && QFontDatabase::isScalable(font.family)))
-        QCOMPARE(actual.family(), font.family);
-    else
-        QCOMPARE(actual.family(), QApplication::font().family());
+    // a face of the same widths, which the test font set has.
+    const bool installed =
+        QFontDatabase::hasFamily(font.family) && QFontDatabase::isScalable(font.family);
+    QCOMPARE(actual.family(),
+             font.nameKept || installed ? font.family : QStringLiteral("Liberation Sans"));
     QCOMPARE(actual.pointSizeF(), font.points);
     QCOMPARE(actual.bold(), font.bold);
     QCOMPARE(actual.underline(), font.underline);
+}
+
+// The caption as drawn: "&" marks the access key and "&&" is a literal "&".
+QString drawnCaption(const QString &caption) {
+    QString drawn = caption;
+    drawn.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    drawn.remove(QLatin1Char('&'));
+    drawn.replace(QChar(0x1), QLatin1Char('&'));
+    return drawn;
+}
+
+// Pixels a button's style leaves for its caption. A push button's caption
+// stays inside its bevel; an option or check box's caption starts beside its
+// indicator and may run on to the control's own edge.
+int captionRoom(QAbstractButton *button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    const bool check = qobject_cast<QCheckBox *>(button);
+    const auto element = radio   ? QStyle::SE_RadioButtonContents
+                         : check ? QStyle::SE_CheckBoxContents
+                                 : QStyle::SE_PushButtonContents;
+    const QRect contents = button->style()->subElementRect(element, &option, button);
+    return radio || check ? button->width() - contents.left() : contents.width();
+}
+
+// An option or check box's indicator, drawn whole inside the control.
+bool indicatorInside(QAbstractButton *button) {
+    const bool radio = qobject_cast<QRadioButton *>(button);
+    if (!radio && !qobject_cast<QCheckBox *>(button))
+        return true;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    return button->rect().contains(indicator);
+}
+
+// A caption wider than its control, or an indicator taller, is cut off on
+// screen. The design places were made for narrower faces and smaller
+// indicators than the desktop's, so this holds only while the window draws
+// in faces of the design widths and indicators of the design size.
+void TestMainWindow::captionsFitTheirControls() {
+    frmTypeloom form;
+    modLoadRes::LoadResTexts(form);
+    for (Control *control : form.controls()) {
+        QWidget *widget = widgetOf(control);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        auto *label = qobject_cast<QLabel *>(widget);
+        if ((!button && !label) || (label && label->wordWrap()))
+            continue;
+        const QString caption = button ? drawnCaption(button->text()) : label->text();
+        const int needed = widget->fontMetrics().horizontalAdvance(caption);
+        const int room = button ? captionRoom(button) : label->contentsRect().width();
+        QVERIFY2(needed <= room,
+                 qPrintable(widget->objectName() + QLatin1String(": \"") + caption +
+                            QLatin1String("\" needs ") + QString::number(needed) +
+                            QLatin1String(" pixels, has ") + QString::number(room)));
+        QVERIFY2(!button || indicatorInside(button), qPrintable(widget->objectName()));
+    }
 }
 
 void TestMainWindow::jumpLabelsFollowTheirRule() {
