@@ -14,8 +14,10 @@ ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ListBox::onCurrentChanged);
+    // The entry is the selected row, not Qt's current row: the view makes a row
+    // current on its own (on focus, or beside a removed row) without selecting it.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListBox::onSelectionChanged);
     // A reset drops the selection without a currentChanged signal.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_listIndex = -1; });
 }
@@ -137,14 +139,38 @@ void ListBox::changeEvent(QEvent *event) {
         updateGrid();
 }
 
-void ListBox::onCurrentChanged(const QModelIndex &current) {
-    const int row = current.isValid() ? current.row() : -1;
+// A list keeps its one selected entry: clicking empty space, Ctrl+clicking
+// the entry or Ctrl+Space would otherwise leave nothing shown as selected
+// while the entry stays selected for everything that reads it.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const {
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+// Gaining the focus makes the first row current without selecting it; with
+// nothing selected, nothing is current either, so the first arrow key selects
+// the first entry.
+void ListBox::focusInEvent(QFocusEvent *event) {
+    QListView::focusInEvent(event);
+    if (m_listIndex < 0 && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::onSelectionChanged() {
     if (m_quiet)
         return;
-    const bool changed = row != m_listIndex;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    // Code that empties the selection sets the entry itself.
+    if (selected.isEmpty())
+        return;
+    const int row = selected.constFirst().row();
+    if (row == m_listIndex)
+        return;
     m_listIndex = row;
-    if (changed && row >= 0)
-        emit click();
+    emit click();
 }
 
 void ListBox::updateGrid() {

@@ -51,9 +51,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
 
 private:
-    void onCurrentChanged(const QModelIndex &current);
+    void onSelectionChanged();
     void updateGrid();
 
     StringListModel *m_model;

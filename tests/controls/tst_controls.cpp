@@ -5,6 +5,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/twips.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,11 @@ private slots:
     void onlyTheLeftButtonSelects_data();
     void onlyTheLeftButtonSelects();
     void removingSelectedEntryLeavesNothingSelected();
+    void gainingFocusSelectsNothing_data();
+    void gainingFocusSelectsNothing();
+    void userCannotEmptyTheSelection_data();
+    void userCannotEmptyTheSelection();
+    void entryRemovedByItsClickStaysRemoved();
     void columnsRunDownThenAcross();
     void scrollBarRefusesOutOfRange();
     void scrollBarDragRaisesScrollThenChange();
@@ -146,6 +152,81 @@ void TestControls::removingSelectedEntryLeavesNothingSelected() {
     list.removeItem(0);
     QCOMPARE(list.listIndex(), 0);
     QCOMPARE(list.text(), QStringLiteral("C"));
+}
+
+namespace {
+QList<int> highlightedRows(const ListBox &list) {
+    QList<int> rows;
+    for (const QModelIndex &index : list.selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    return rows;
+}
+} // namespace
+
+void TestControls::gainingFocusSelectsNothing_data() {
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::newRow("tab") << Qt::TabFocusReason;
+    QTest::newRow("back from a menu") << Qt::PopupFocusReason;
+    QTest::newRow("window activated") << Qt::ActiveWindowFocusReason;
+}
+
+// Qt makes the first row current when a list gains the focus; that is not a
+// choice of the user's and must neither select nor raise Click.
+void TestControls::gainingFocusSelectsNothing() {
+    QFETCH(Qt::FocusReason, reason);
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C"});
+    list.show();
+    QSignalSpy clicks(&list, &ListBox::click);
+    QFocusEvent focusIn(QEvent::FocusIn, reason);
+    QApplication::sendEvent(&list, &focusIn);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(list.listIndex(), -1);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestControls::userCannotEmptyTheSelection_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("ctrl+click on the entry") << "ctrl-click";
+    QTest::newRow("ctrl+space") << "ctrl-space";
+    QTest::newRow("click below the last entry") << "click-empty";
+}
+
+void TestControls::userCannotEmptyTheSelection() {
+    QFETCH(QString, gesture);
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.resize(200, 200);
+    list.addItems({"A", "B", "C"});
+    list.show();
+    list.setListIndex(1);
+    QSignalSpy clicks(&list, &ListBox::click);
+    const QRect second = list.visualRect(list.model()->index(1, 0));
+    if (gesture == QLatin1String("ctrl-click"))
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    else if (gesture == QLatin1String("ctrl-space"))
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    else
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, {10, list.viewport()->height() - 5});
+    QCOMPARE(list.listIndex(), 1);
+    QCOMPARE(highlightedRows(list), QList<int>{1});
+    QCOMPARE(clicks.count(), 0);
+}
+
+// A Click handler that removes the clicked entry (a font found broken, say)
+// must not leave the press to select the entry that moved under the pointer.
+void TestControls::entryRemovedByItsClickStaysRemoved() {
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C"});
+    list.show();
+    connect(&list, &ListBox::click, &list, [&list] { list.removeItem(list.listIndex()); });
+    const QRect second = list.visualRect(list.model()->index(1, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(list.items(), QStringList({"A", "C"}));
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(highlightedRows(list), QList<int>{});
 }
 
 void TestControls::columnsRunDownThenAcross() {
