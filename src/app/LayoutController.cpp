@@ -3,6 +3,8 @@
 #include "app/frmTypeloom.h"
 #include "controls/twips.h"
 
+#include <QEvent>
+
 namespace {
 // The view frames stand at top -75 and reach 75 below the client area's top.
 constexpr float kFrameOverlap = 75.0f;
@@ -35,6 +37,19 @@ LayoutController::LayoutController(frmTypeloom &form, QObject *parent)
     , m_form(form) {
     enforceMinimumSize();
     connect(&m_form, &frmTypeloom::resized, this, &LayoutController::resizeControls);
+    m_form.installEventFilter(this);
+}
+
+// The preview label is centred by the width it had before it is stretched, so
+// its left edge settles one layout later. Every size given to the window
+// before it is first shown (the design size, a restored position) reaches it
+// as one resize, so a second layout then lets it open with the preview settled.
+bool LayoutController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &m_form && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        resizeControls();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The border and title bar the window manager draws around the window; none

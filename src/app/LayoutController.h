@@ -19,8 +19,12 @@ public:
 
     explicit LayoutController(frmTypeloom &form, QObject *parent = nullptr);
 
-    // Runs on every change of the window's size, and once when it is shown.
+    // Runs on every change of the window's size, and once more when the
+    // window is first shown.
     void resizeControls();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QSize frameMargins() const;
@@ -34,4 +38,5 @@ private:
     void layOutMap(float CW, float CH);
 
     frmTypeloom &m_form;
+    bool m_shown = false;
 };

@@ -55,6 +55,8 @@ private slots:
     void followsSize();
     void snapsToMinimumSize();
     void lblSSettlesAtTxtTEdge();
+    void opensWithPreviewSettled_data();
+    void opensWithPreviewSettled();
     void maximiseStretchesAndMoves();
     void minimisedMovesNothing();
 
@@ -121,6 +123,27 @@ void TestLayout::lblSSettlesAtTxtTEdge() {
     resizeTo(QSize(820, 600));
     QCOMPARE(m_form->lblS->x(), m_form->txtT->width());
     QCOMPARE(m_form->lblS->x() + m_form->lblS->width(), m_form->frameGeometry().width());
+}
+
+void TestLayout::opensWithPreviewSettled_data() {
+    QTest::addColumn<QSize>("restored");
+    QTest::newRow("design size") << QSize();
+    QTest::newRow("restored larger") << QSize(900, 600);
+}
+
+// A size given before the window shows (the position keeper's, at start-up)
+// reaches it as one resize; the window must still open with the preview
+// spanning from txtT's edge to the window's right edge.
+void TestLayout::opensWithPreviewSettled() {
+    QFETCH(QSize, restored);
+    frmTypeloom form;
+    LayoutController layout(form);
+    if (restored.isValid())
+        form.resize(restored);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.lblS->x(), form.txtT->width());
+    QCOMPARE(form.lblS->x() + form.lblS->width(), form.frameGeometry().width());
 }
 
 void TestLayout::maximiseStretchesAndMoves() {
