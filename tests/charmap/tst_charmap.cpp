@@ -39,7 +39,8 @@ struct Fixture {
     FakeFontCatalogue catalogue{{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
                                  {QStringLiteral("Wingdings"), FontType::TrueType, true},
                                  {QStringLiteral("Nimbus Sans"), FontType::Device, false},
-                                 {QStringLiteral("Fixed"), FontType::Raster, false}}};
+                                 {QStringLiteral("Fixed"), FontType::Raster, false},
+                                 {QStringLiteral("MS Sans Serif"), FontType::Raster, false}}};
     FakeFontLoadCheck fontCheck;
     FakeMessageBox messageBox;
     FakeClipboard clipboard;
@@ -118,6 +119,8 @@ private slots:
     void columnsRunDownThenAcross();
     void symbolFontGlyphs_data();
     void symbolFontGlyphs();
+    void mapDrawsOnlyTheFontsOwnGlyphs_data();
+    void mapDrawsOnlyTheFontsOwnGlyphs();
     void noPreviewNoMap();
     void categoryFromViewMenuKeepsTheMap_data();
     void categoryFromViewMenuKeepsTheMap();
@@ -356,6 +359,30 @@ void TestCharMap::symbolFontGlyphs() {
     QCOMPARE(delegate->displayText(item, QLocale()), drawn);
 }
 
+void TestCharMap::mapDrawsOnlyTheFontsOwnGlyphs_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("ownGlyphsOnly");
+    QTest::newRow("outline font") << "DejaVu Sans" << 0 << true;
+    QTest::newRow("symbol font") << "Wingdings" << 0 << true;
+    // Qt reads no characters from Windows .fon files; only fallback fonts show them.
+    QTest::newRow("unreadable bitmap font") << "MS Sans Serif" << 3 << false;
+}
+
+// A character the font lacks must not be drawn from another font, or the map
+// would show the user characters that the font does not have.
+void TestCharMap::mapDrawsOnlyTheFontsOwnGlyphs() {
+    QFETCH(QString, family);
+    QFETCH(int, category);
+    Fixture f;
+    f.form.optSymF(category)->setValue(true);
+    f.openMap(family);
+    QVERIFY(f.mapShown());
+    const QFont mapFont = f.form.lstChrs->font();
+    QCOMPARE(mapFont.family(), family);
+    QTEST(bool(mapFont.styleStrategy() & QFont::NoFontMerging), "ownGlyphsOnly");
+}
+
 void TestCharMap::noPreviewNoMap() {
     Fixture f;
     QVERIFY(f.form.lblS->caption().value_or(QString()).isEmpty());
@@ -376,7 +403,7 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap_data() {
     QTest::newRow("TrueType fonts") << 2 << 0 << QStringList{"DejaVu Sans", "Wingdings"} << 1;
     QTest::newRow("device fonts") << 3 << 1 << QStringList{"Nimbus Sans"} << 1;
     QTest::newRow("symbol fonts") << 4 << 2 << QStringList{"Wingdings"} << 1;
-    QTest::newRow("raster fonts") << 5 << 3 << QStringList{"Fixed"} << 1;
+    QTest::newRow("raster fonts") << 5 << 3 << QStringList{"Fixed", "MS Sans Serif"} << 1;
     // Marking the option does not choose the category a second time.
     QTest::newRow("favorites") << 6 << 4 << QStringList{"Favourite Face"} << 0;
 }
