@@ -25,7 +25,8 @@ public:
 
     QString kindName() const override { return QStringLiteral("TextBox"); }
 
-    QString text() const { return toPlainText(); }
+    // Line ends read back as CR LF, the way they are given.
+    QString text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
     void setText(const QString &text) { setPlainText(text); }
 
 signals:

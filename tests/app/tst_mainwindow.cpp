@@ -50,6 +50,9 @@ private slots:
     void controlsAtDesign();
     void fonts_data();
     void fonts();
+    void scrollBarsAtDesign_data();
+    void scrollBarsAtDesign();
+    void textsAndTooltipsAtDesign();
     void captionsFitTheirControls();
     void jumpLabelsFollowTheirRule();
     void menus_data();
@@ -202,6 +205,33 @@ void TestMainWindow::fonts() {
     QCOMPARE(actual.pointSizeF(), font.points);
     QCOMPARE(actual.bold(), font.bold);
     QCOMPARE(actual.underline(), font.underline);
+}
+
+void TestMainWindow::scrollBarsAtDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("limits"); // minimum, maximum, small step, large step, value
+    QTest::newRow("preview size") << "vscVS" << QList<int>{2, 80, 1, 10, 14};
+    QTest::newRow("map size") << "hscF" << QList<int>{8, 80, 1, 1, 8};
+}
+
+void TestMainWindow::scrollBarsAtDesign() {
+    QFETCH(QString, name);
+    frmTypeloom form;
+    auto *bar = qobject_cast<QScrollBar *>(widgetOf(form.control(name)));
+    QVERIFY(bar);
+    QTEST((QList<int>{bar->minimum(), bar->maximum(), bar->singleStep(), bar->pageStep(),
+                      bar->value()}),
+          "limits");
+}
+
+void TestMainWindow::textsAndTooltipsAtDesign() {
+    frmTypeloom form;
+    QCOMPARE(form.txtT->text(),
+             QStringLiteral("Sample text showing the selected font displayed here.\r\n"));
+    QCOMPARE(form.cmdCopy->toolTip(), QStringLiteral("Copy Font Name"));
+    QCOMPARE(form.cmdOKC(1)->toolTip(), QStringLiteral("View Map"));
+    // Centred across, from the top down, as the sample's lines run.
+    QCOMPARE(form.lblS->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // The caption as drawn: "&" marks the access key and "&&" is a literal "&".
