@@ -18,7 +18,7 @@ ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
     // current on its own (on focus, or beside a removed row) without selecting it.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::onSelectionChanged);
-    // A reset drops the selection without a currentChanged signal.
+    // A reset drops the selection without a selectionChanged signal.
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_listIndex = -1; });
 }
 
