@@ -137,6 +137,10 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     lstQM->setAccessibleName(tr("Quick match list"));
 
     lblS = keep(new Label(QStringLiteral("lblS"), -1, view));
+    // A label is drawn on its container's surface, beneath every other
+    // control: a stretched or large preview never covers the lists or panels,
+    // nor takes their clicks.
+    lblS->lower();
     place(lblS, {6030, 705, 3000, 6015});
     lblS->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblS->setUseMnemonic(false);

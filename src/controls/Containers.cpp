@@ -2,6 +2,9 @@
 
 Frame::Frame(const QString &name, int index, bool border, QWidget *parent)
     : WidgetControl(name, index, parent) {
+    // A panel hides what lies beneath it, such as a large preview behind the
+    // detail panel.
+    setAutoFillBackground(true);
     setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
     setFrameShadow(border ? QFrame::Sunken : QFrame::Plain);
 }
@@ -12,4 +15,6 @@ bool Frame::setCaption(const QString &caption) {
 }
 
 PictureBox::PictureBox(const QString &name, QWidget *parent)
-    : WidgetControl(name, -1, parent) {}
+    : WidgetControl(name, -1, parent) {
+    setAutoFillBackground(true);
+}

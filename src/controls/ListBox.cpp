@@ -39,15 +39,22 @@ void ListBox::removeItem(int index) {
     // Removing the selected entry leaves nothing selected and raises no Click,
     // rather than letting the view move the selection to a neighbour.
     const QScopedValueRollback quiet(m_quiet, true);
-    if (index == m_listIndex) {
+    const bool removesSelected = index == m_listIndex;
+    if (removesSelected) {
         selectionModel()->clear();
         m_listIndex = -1;
     } else if (index < m_listIndex) {
         --m_listIndex;
     }
     m_model->removeAt(index);
-    if (m_listIndex < 0)
+    if (removesSelected) {
+        // The keyboard goes on from where the entry was: the next arrow down
+        // selects the entry that took its place.
         selectionModel()->clear();
+        if (index > 0)
+            selectionModel()->setCurrentIndex(m_model->index(index - 1),
+                                              QItemSelectionModel::NoUpdate);
+    }
 }
 
 void ListBox::clear() {
@@ -154,9 +161,19 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
 // nothing selected, nothing is current either, so the first arrow key selects
 // the first entry.
 void ListBox::focusInEvent(QFocusEvent *event) {
+    const bool hadCurrent = currentIndex().isValid();
     QListView::focusInEvent(event);
-    if (m_listIndex < 0 && currentIndex().isValid())
+    if (!hadCurrent && m_listIndex < 0 && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// With nothing current, Qt sends every key to the first entry. End and the
+// page keys count from the top instead, as they would from a first entry.
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const bool countsFromTop = action == MoveEnd || action == MovePageDown || action == MovePageUp;
+    if (!currentIndex().isValid() && countsFromTop && listCount() > 0)
+        selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::NoUpdate);
+    return QListView::moveCursor(action, modifiers);
 }
 
 void ListBox::onSelectionChanged() {

@@ -2,6 +2,8 @@
 
 ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
     : WidgetControl(name, -1, orientation, parent) {
+    // A stop in the Tab order, so the arrow and page keys can move it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, &ScrollBar::onValueChanged);
     connect(this, &QScrollBar::sliderPressed, this, [this] { m_valueAtPress = value(); });
     connect(this, &QScrollBar::sliderReleased, this, &ScrollBar::onSliderReleased);

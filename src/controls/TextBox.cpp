@@ -7,5 +7,7 @@ TextBox::TextBox(const QString &name, QWidget *parent)
 
 MultiLineTextBox::MultiLineTextBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
+    // Tab moves on to the next control rather than being typed into the text.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::change);
 }

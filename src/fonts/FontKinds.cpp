@@ -12,11 +12,15 @@ int fontTypeOfFace(bool outline, QByteArrayView format) {
 }
 
 void FamilyCollector::add(const QString &family, int fontType, bool symbol) {
-    qsizetype at = m_index.value(family, -1);
+    // Qt finds a family by its name without regard to case, so names that
+    // differ only in case ("FixedSys", "Fixedsys") would preview the same face:
+    // they are one family, listed under the first name met.
+    const QString key = family.toCaseFolded();
+    qsizetype at = m_index.value(key, -1);
     if (at < 0) {
         at = m_families.size();
         m_families.append({family});
-        m_index.insert(family, at);
+        m_index.insert(key, at);
     }
     Family &entry = m_families[at];
     entry.fontType |= fontType;

@@ -58,6 +58,7 @@ private slots:
     void opensWithPreviewSettled_data();
     void opensWithPreviewSettled();
     void maximiseStretchesAndMoves();
+    void previewStaysBeneathOtherControls();
     void minimisedMovesNothing();
 
 private:
@@ -164,6 +165,29 @@ void TestLayout::maximiseStretchesAndMoves() {
     QCOMPARE(m_form->txtT->geometry(), txtT);
     QCOMPARE(m_form->fntLst->width(), px(2910));
     QCOMPARE(m_form->lstQM->width(), px(2910));
+}
+
+// The preview is a label drawn on the view itself: whatever its place or text
+// size, the lists take their own clicks and the panels hide it.
+void TestLayout::previewStaysBeneathOtherControls() {
+    // Grown, then shrunk: the preview's left edge lags one resize behind and
+    // reaches over the lists.
+    resizeTo(QSize(1200, 900));
+    resizeTo(m_form->minimumSize());
+    QFont large = m_form->lblS->font();
+    large.setPointSize(80);
+    m_form->lblS->setFont(large);
+    m_form->lblS->setCaption(QStringList(20, QString(6, QChar(0x2588))).join(QLatin1Char('\n')));
+    QVERIFY(m_form->lblS->geometry().intersects(m_form->fntLst->geometry()));
+
+    const QPoint inList = m_form->fntLst->mapTo(m_form.get(), m_form->fntLst->rect().center());
+    QWidget *hit = m_form->childAt(inList);
+    QVERIFY(hit == m_form->fntLst || m_form->fntLst->isAncestorOf(hit));
+
+    // Between the first two rows of jump labels the detail panel shows its own face.
+    const QPoint gap = m_form->fraA(3)->mapTo(m_form.get(), QPoint(2, px(15 + 255) + 3));
+    const QImage window = m_form->grab().toImage();
+    QCOMPARE(QColor(window.pixel(gap)), m_form->fraA(3)->palette().color(QPalette::Window));
 }
 
 void TestLayout::minimisedMovesNothing() {

@@ -3,6 +3,7 @@
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/ScrollBar.h"
+#include "controls/TextBox.h"
 #include "controls/twips.h"
 
 #include <QApplication>
@@ -26,6 +27,12 @@ private slots:
     void userCannotEmptyTheSelection_data();
     void userCannotEmptyTheSelection();
     void entryRemovedByItsClickStaysRemoved();
+    void keysWithNothingSelected_data();
+    void keysWithNothingSelected();
+    void arrowAfterRemovalSelectsTheNextEntry_data();
+    void arrowAfterRemovalSelectsTheNextEntry();
+    void scrollBarMovesByKeys();
+    void multiLineTextPassesTabOn();
     void columnsRunDownThenAcross();
     void scrollBarRefusesOutOfRange();
     void scrollBarDragRaisesScrollThenChange();
@@ -227,6 +234,80 @@ void TestControls::entryRemovedByItsClickStaysRemoved() {
     QCOMPARE(list.items(), QStringList({"A", "C"}));
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(highlightedRows(list), QList<int>{});
+}
+
+void TestControls::keysWithNothingSelected_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected"); // -1: further down than the first entry
+    QTest::newRow("down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 49;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << -1;
+}
+
+void TestControls::keysWithNothingSelected() {
+    QFETCH(int, key);
+    QFETCH(int, selected);
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Unsorted);
+    list.resize(200, 100);
+    for (int i = 0; i < 50; ++i)
+        list.addItem(QString::number(i));
+    list.show();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&list, &focusIn);
+    QTest::keyClick(&list, Qt::Key(key));
+    if (selected < 0)
+        QVERIFY(list.listIndex() > 0 && list.listIndex() < 49);
+    else
+        QCOMPARE(list.listIndex(), selected);
+}
+
+void TestControls::arrowAfterRemovalSelectsTheNextEntry_data() {
+    QTest::addColumn<int>("removed");
+    QTest::newRow("first entry") << 0;
+    QTest::newRow("middle entry") << 2;
+}
+
+// As after a broken font is taken out of the list: focus comes back from the
+// message, and the arrow goes on from where the entry was.
+void TestControls::arrowAfterRemovalSelectsTheNextEntry() {
+    QFETCH(int, removed);
+    ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
+    list.addItems({"A", "B", "C", "D", "E"});
+    list.show();
+    list.setListIndex(removed);
+    const QString next = list.list(removed + 1);
+    list.removeItem(removed);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&list, &focusIn);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.text(), next);
+}
+
+void TestControls::scrollBarMovesByKeys() {
+    ScrollBar bar(QStringLiteral("vscVS"), Qt::Vertical);
+    bar.setLimits(2, 80, 1, 10);
+    QVERIFY(bar.setValueChecked(14));
+    QVERIFY(bar.focusPolicy() & Qt::TabFocus);
+    QSignalSpy changes(&bar, &ScrollBar::change);
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    QTest::keyClick(&bar, Qt::Key_Down);
+    QCOMPARE(bar.value(), 25);
+    QCOMPARE(changes.count(), 2);
+}
+
+void TestControls::multiLineTextPassesTabOn() {
+    QWidget window;
+    auto *text = new MultiLineTextBox(QStringLiteral("txtT"), &window);
+    auto *next = new TextBox(QStringLiteral("txtS"), &window);
+    text->setText(QStringLiteral("Sample"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(text->text(), QStringLiteral("Sample"));
 }
 
 void TestControls::columnsRunDownThenAcross() {

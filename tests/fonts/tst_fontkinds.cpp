@@ -49,16 +49,16 @@ void TestFontKinds::facesFoldIntoFamilies() {
     collector.add(QStringLiteral("Courier"), FontType::TrueType, false);
     collector.add(QStringLiteral("Courier"), FontType::Raster, false);
     collector.add(QStringLiteral("Oddity"), 0, false);
-    // fontconfig keeps names that differ only in case apart, and so does the list.
+    // fontconfig keeps names that differ only in case apart; Qt, which draws
+    // the preview, does not, so the list shows them once.
     collector.add(QStringLiteral("FixedSys"), FontType::Raster, false);
-    collector.add(QStringLiteral("Fixedsys"), FontType::Raster, false);
+    collector.add(QStringLiteral("Fixedsys"), FontType::TrueType, false);
 
     const QList<FontFamilyRecord> expected = {
         {QStringLiteral("Courier"), FontType::Raster | FontType::TrueType, false},
         {QStringLiteral("Nimbus"), FontType::Device, false},
         {QStringLiteral("Oddity"), 0, false},
-        {QStringLiteral("FixedSys"), FontType::Raster, false},
-        {QStringLiteral("Fixedsys"), FontType::Raster, false},
+        {QStringLiteral("FixedSys"), FontType::Raster | FontType::TrueType, false},
     };
     QCOMPARE(collector.records(), expected);
 }
