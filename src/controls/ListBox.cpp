@@ -170,10 +170,22 @@ void ListBox::focusInEvent(QFocusEvent *event) {
 // With nothing current, Qt sends every key to the first entry. End and the
 // page keys count from the top instead, as they would from a first entry.
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    const bool countsFromTop = action == MoveEnd || action == MovePageDown || action == MovePageUp;
-    if (!currentIndex().isValid() && countsFromTop && listCount() > 0)
+    const bool paging = action == MovePageDown || action == MovePageUp;
+    if (!currentIndex().isValid() && (paging || action == MoveEnd) && listCount() > 0)
         selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::NoUpdate);
+    if (paging && m_columns > 0)
+        return pageAcrossColumns(action == MovePageDown);
     return QListView::moveCursor(action, modifiers);
+}
+
+// Qt pages a column list up and down only, which never leaves the column. A
+// page here is all the entries in view, so paging moves sideways through them.
+QModelIndex ListBox::pageAcrossColumns(bool forward) const {
+    const int rowsPerColumn = qMax(1, viewport()->height() / qMax(1, gridSize().height()));
+    const int step = qMax(1, rowsPerColumn * m_columns - 1);
+    const int row = currentIndex().row();
+    const int target = forward ? qMin(listCount() - 1, row + step) : qMax(0, row - step);
+    return m_model->index(target);
 }
 
 void ListBox::onSelectionChanged() {

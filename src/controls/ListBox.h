@@ -58,6 +58,7 @@ protected:
 
 private:
     void onSelectionChanged();
+    QModelIndex pageAcrossColumns(bool forward) const;
     void updateGrid();
 
     StringListModel *m_model;

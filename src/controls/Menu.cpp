@@ -32,8 +32,11 @@ MenuItem *MenuItem::createEntry(const QString &name, int index, const QString &c
 
 bool MenuItem::setCaption(const QString &caption) {
     m_caption = caption;
-    m_action->setSeparator(caption == QLatin1String("-"));
-    m_action->setText(caption);
+    // A separator keeps "-" as its caption but draws no text: some styles
+    // would draw a separator's text beside its line.
+    const bool separator = caption == QLatin1String("-");
+    m_action->setSeparator(separator);
+    m_action->setText(separator ? QString() : caption);
     if (m_menu)
         m_menu->setTitle(caption);
     return true;

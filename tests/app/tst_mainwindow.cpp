@@ -361,6 +361,9 @@ void TestMainWindow::menus() {
     QVERIFY(item);
     QCOMPARE(item->caption().value_or(QString()), caption);
     QCOMPARE(item->action()->isSeparator(), caption == QLatin1String("-"));
+    // A separator's line is drawn alone, with no "-" beside it.
+    if (item->action()->isSeparator())
+        QVERIFY(item->action()->text().isEmpty());
     QCOMPARE(item->isEnabled(), enabled);
     QVERIFY(item->action()->shortcut().isEmpty());
 

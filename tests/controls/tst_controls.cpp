@@ -335,6 +335,21 @@ void TestControls::columnsRunDownThenAcross() {
     }
     // More columns than fit: the list scrolls sideways.
     QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+
+    // The page keys move sideways through a page of entries and back.
+    list.setListIndex(0);
+    list.setFocus();
+    int perColumn = 1;
+    while (placeOf(perColumn).left() == placeOf(0).left())
+        ++perColumn;
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    QCOMPARE(list.listIndex(), perColumn * 2 - 1);
+    QVERIFY(placeOf(list.listIndex()).left() > placeOf(0).left());
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    QCOMPARE(list.listIndex(), perColumn * 2 - 1);
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    QCOMPARE(list.listIndex(), 0);
 }
 
 void TestControls::scrollBarRefusesOutOfRange() {
