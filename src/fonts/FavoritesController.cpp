@@ -32,11 +32,12 @@ FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &
 }
 
 void FavoritesController::LoadFavorites() {
-    const QString path = favoritesPath();
-    if (!favoritesFile::FileExists(path))
+    const std::optional<QStringList> lines = favoritesFile::readFavoritesFile(favoritesPath());
+    m_fileUnreadable = !lines;
+    if (!lines)
         return;
     QStringList names;
-    for (const QString &name : uniqueFavoriteNames(favoritesFile::readFavoritesFile(path)))
+    for (const QString &name : uniqueFavoriteNames(*lines))
         if (m_form.List1->findStringExact(name) == -1)
             names.append(name);
     // One insertion of the whole batch keeps a long file from sorting the
@@ -45,6 +46,8 @@ void FavoritesController::LoadFavorites() {
 }
 
 bool FavoritesController::SaveFavorites() {
+    if (m_fileUnreadable)
+        return false;
     return favoritesFile::writeFavoritesFile(favoritesPath(), m_form.List1->items());
 }
 

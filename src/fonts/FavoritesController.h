@@ -19,8 +19,9 @@ public:
     // names List1 already holds (ignoring case). A missing or unreadable file
     // adds nothing.
     void LoadFavorites();
-    // Replaces the favourites file with List1. False when it could not be
-    // written, the old file then staying as it was.
+    // Replaces the favourites file with List1. False, the old file staying as
+    // it was, when it could not be written or when LoadFavorites could not
+    // read it: List1 then lacks the names the file holds.
     bool SaveFavorites();
     // Adds the selected font of fntLst unless it is a favourite already.
     void AddFavorite();
@@ -32,4 +33,5 @@ public:
 private:
     frmTypeloom &m_form;
     CategoryController &m_categories;
+    bool m_fileUnreadable = false;
 };

@@ -17,9 +17,13 @@ bool FileExists(const QString &path) {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QStringList readFavoritesFile(const QString &path) {
+std::optional<QStringList> readFavoritesFile(const QString &path) {
+    if (!FileExists(path))
+        return QStringList();
     const std::optional<QByteArray> bytes = readWholeFile(path);
-    return bytes ? parseFavoritesText(*bytes) : QStringList();
+    if (!bytes)
+        return std::nullopt;
+    return parseFavoritesText(*bytes);
 }
 
 bool writeFavoritesFile(const QString &path, const QStringList &names) {

@@ -33,6 +33,8 @@ private slots:
     void loadAndSaveBack();
     void unusableStorage_data();
     void unusableStorage();
+    void unreadableFileKeptAtExit_data();
+    void unreadableFileKeptAtExit();
     void popupEnabling_data();
     void popupEnabling();
     void addFavorite_data();
@@ -120,6 +122,40 @@ void TestFavorites::unusableStorage() {
     QCOMPARE(m_form->List1->items(), QStringList{"Kept"});
     QVERIFY(!m_favorites->SaveFavorites());
     QCOMPARE(QFileInfo(favoritesPath()).isFile(), false);
+}
+
+void TestFavorites::unreadableFileKeptAtExit_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder at start-up") << QStringLiteral("folder");
+    QTest::newRow("no read permission at start-up") << QStringLiteral("permission");
+}
+
+// The file reads again by the time the program closes, as after a passing
+// I/O error; what it held must still not give way to the half-known list.
+void TestFavorites::unreadableFileKeptAtExit() {
+    QFETCH(QString, kind);
+    const QByteArray old("Alpha\r\nBeta\r\n");
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(favoritesPath()));
+    } else {
+        if (!testFiles::permissionsAreEnforced())
+            QSKIP("permissions do not apply to root");
+        QVERIFY(testFiles::writeBytes(favoritesPath(), old));
+        QVERIFY(QFile::setPermissions(favoritesPath(), QFile::WriteOwner));
+    }
+
+    m_favorites->LoadFavorites();
+    QCOMPARE(m_form->List1->items(), QStringList());
+    if (kind == u"folder") {
+        QVERIFY(QDir().rmdir(favoritesPath()));
+        QVERIFY(testFiles::writeBytes(favoritesPath(), old));
+    } else {
+        QVERIFY(QFile::setPermissions(favoritesPath(), QFile::ReadOwner | QFile::WriteOwner));
+    }
+    m_form->List1->addItem(QStringLiteral("Gamma"));
+
+    QVERIFY(!m_favorites->SaveFavorites());
+    QCOMPARE(testFiles::readBytes(favoritesPath()), old);
 }
 
 void TestFavorites::popupEnabling_data() {

@@ -22,8 +22,8 @@ private slots:
     void roundTripThroughTheFile_data();
     void roundTripThroughTheFile();
 
-    void unreadableFileReadsEmpty_data();
-    void unreadableFileReadsEmpty();
+    void missingOrUnreadableFile_data();
+    void missingOrUnreadableFile();
     void missingListsFolderFailsTheWrite();
     void failedWriteKeepsOldFile();
     void fileExists_data();
@@ -111,22 +111,31 @@ void TestFavoritesFile::roundTripThroughTheFile() {
     QVERIFY(QDir().mkpath(lists));
     const QString path = favoritesFilePath(m_dir->path());
     QVERIFY(writeFavoritesFile(path, names));
-    QCOMPARE(readFavoritesFile(path), names);
-    QCOMPARE(uniqueFavoriteNames(readFavoritesFile(path)), names);
+    const std::optional<QStringList> read = readFavoritesFile(path);
+    QVERIFY(read);
+    QCOMPARE(*read, names);
+    QCOMPARE(uniqueFavoriteNames(*read), names);
 }
 
-void TestFavoritesFile::unreadableFileReadsEmpty_data() {
+// A missing file reads as no favourites, so the first save creates it; a file
+// that is there but cannot be read must not pass for an empty list.
+void TestFavoritesFile::missingOrUnreadableFile_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("no read permission") << "permission";
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("dangling link") << "link" << true;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("no read permission") << "permission" << false;
 }
 
-void TestFavoritesFile::unreadableFileReadsEmpty() {
+void TestFavoritesFile::missingOrUnreadableFile() {
     QFETCH(QString, kind);
+    QFETCH(bool, readable);
 
     const QString path = m_dir->filePath(QStringLiteral("favorites.lst"));
-    if (kind == u"folder") {
+    if (kind == u"link") {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")), path));
+    } else if (kind == u"folder") {
         QVERIFY(QDir().mkdir(path));
     } else if (kind == u"permission") {
         if (!testFiles::permissionsAreEnforced())
@@ -134,7 +143,10 @@ void TestFavoritesFile::unreadableFileReadsEmpty() {
         QVERIFY(testFiles::writeBytes(path, "a\r\n"));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
     }
-    QCOMPARE(readFavoritesFile(path), QStringList());
+    const std::optional<QStringList> read = readFavoritesFile(path);
+    QCOMPARE(read.has_value(), readable);
+    if (read)
+        QCOMPARE(*read, QStringList());
 }
 
 void TestFavoritesFile::missingListsFolderFailsTheWrite() {
