@@ -2,9 +2,12 @@
 
 #include "storage/inifile.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -30,15 +33,120 @@ std::optional<int> intValue(const IniDocument &document, const QString &key) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// `size` limited to what `screen` can show of the window.
+QSize fittedSize(const QWidget &window, const QSize &size, const QScreen *screen) {
+    if (!screen)
+        return size;
+    // The frame is known only once the window is on screen; before that it
+    // counts as nothing.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    return size.boundedTo(room).expandedTo(window.minimumSize());
+}
+
+// The screen holding the top-left corner of `place`, else the one holding
+// most of its top strip; null when none does.
+const QScreen *screenHolding(const QRect &place) {
+    if (const QScreen *screen = QGuiApplication::screenAt(place.topLeft()))
+        return screen;
+    const QRect strip(place.x(), place.y(), place.width(), kTitleStripHeight);
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect visible = strip.intersected(screen->availableGeometry());
+        const qint64 area = qint64(visible.width()) * visible.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+// Keeps track of where the window's frame sits around its inner rectangle
+// while the window is in its normal state. A maximised frame often has no
+// border, so its offset cannot stand in for the normal one when the normal
+// place is saved.
+// The frame also becomes known only once the window is shown, so that is
+// when the restored size can be cut to leave room for it too.
+class clsWindowPosition::FrameWatch : public QObject {
+public:
+    explicit FrameWatch(QWidget &window)
+        : m_window(&window) {
+        window.installEventFilter(this);
+        if (isNormal(window.windowState()))
+            note();
+    }
+
+    bool watches(const QWidget &window) const { return m_window == &window; }
+    QPoint offset() const { return m_offset; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+            if (isNormal(m_window->windowState())) {
+                note();
+                fitFrameOnce();
+            }
+            break;
+        case QEvent::WindowStateChange:
+            // Leaving the normal state, the window still has its normal
+            // geometry and frame; Qt keeps that geometry as the normal one at
+            // this same moment.
+            if (isNormal(static_cast<const QWindowStateChangeEvent *>(event)->oldState()) ||
+                isNormal(m_window->windowState()))
+                note();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static bool isNormal(Qt::WindowStates states) {
+        return !(states & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    }
+
+    // Before the window is first shown it has no frame, and its inner
+    // rectangle starts where it was moved to; the offset of zero noted then
+    // fits a window that is shown maximised straight away.
+    void note() { m_offset = m_window->geometry().topLeft() - m_window->pos(); }
+
+    void fitFrameOnce() {
+        if (!m_fitPending || m_window->frameGeometry().size() == m_window->size())
+            return;
+        m_fitPending = false;
+        const QSize fitted = fittedSize(*m_window, m_window->size(), m_window->screen());
+        if (fitted != m_window->size())
+            m_window->resize(fitted);
+    }
+
+    QPointer<QWidget> m_window;
+    QPoint m_offset;
+    bool m_fitPending = true;
+};
+
+clsWindowPosition::clsWindowPosition() = default;
+clsWindowPosition::~clsWindowPosition() = default;
 
 void clsWindowPosition::KeepPosition(QWidget &window, bool &restore, quint8, quint8, quint8, quint8,
                                      const QString &, const QString &settingsFile, qint32, qint32,
                                      qint32, qint32) {
-    if (restore)
+    if (restore) {
         restorePosition(window, settingsFile);
-    else
+        m_frameWatch = std::make_unique<FrameWatch>(window);
+    } else {
         savePosition(window, settingsFile);
+    }
 }
 
 bool clsWindowPosition::isReachable(const QRect &place) {
@@ -64,14 +172,25 @@ void clsWindowPosition::restorePosition(QWidget &window, const QString &settings
     if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
         return;
 
-    window.resize(*width, *height);
-    if (isReachable(QRect(*left, *top, *width, *height)))
-        window.move(*left, *top);
+    // A saved size the screen cannot show would make a window larger than
+    // the screen, or one the windowing system refuses outright.
+    const QPoint place(*left, *top);
+    const QSize savedSize(*width, *height);
+    const QScreen *screen = screenHolding(QRect(place, savedSize));
+    QSize size = fittedSize(window, savedSize, screen);
+    const bool reachable = screen && isReachable(QRect(place, size));
+    // A place that is not restored leaves the window on the primary screen.
+    if (!reachable)
+        size = fittedSize(window, savedSize, QGuiApplication::primaryScreen());
+
+    window.resize(size);
+    if (reachable)
+        window.move(place);
     if (intValue(*document, kMaximized).value_or(0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) {
+void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) const {
     std::optional<IniDocument> document = loadIniFile(settingsFile);
     if (!document)
         return;
@@ -83,8 +202,7 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
     // so that it comes back there when un-maximised. normalGeometry() is the
     // inner rectangle; the place kept is that of the frame.
     if ((maximized || window.isMinimized()) && window.normalGeometry().isValid()) {
-        const QPoint frameOffset = window.geometry().topLeft() - window.pos();
-        place = window.normalGeometry().topLeft() - frameOffset;
+        place = window.normalGeometry().topLeft() - normalFrameOffset(window);
         size = window.normalGeometry().size();
     }
 
@@ -95,4 +213,12 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
     document->setValue(section, kHeight, QString::number(size.height()));
     document->setValue(section, kMaximized, maximized ? QStringLiteral("1") : QStringLiteral("0"));
     saveIniFile(settingsFile, *document);
+}
+
+QPoint clsWindowPosition::normalFrameOffset(const QWidget &window) const {
+    if (m_frameWatch && m_frameWatch->watches(window))
+        return m_frameWatch->offset();
+    // A window this keeper has not watched: its present frame is the best
+    // guess there is.
+    return window.geometry().topLeft() - window.pos();
 }

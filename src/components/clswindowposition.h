@@ -7,6 +7,9 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QScreen;
 class QWidget;
 
 // Remembers where the main window was and how large, between runs. The data
@@ -17,15 +20,24 @@ public:
     static constexpr const char *kComponentId = "crvnBase.clsWindowPosition";
     static constexpr const char *kSection = "Window Position";
 
+    clsWindowPosition();
+    ~clsWindowPosition() override;
+
     // Set by the program before KeepPosition. The window enforces its own
     // minimum size, so the keeper stores these without acting on them.
     qint32 FirstSize = 0;
     qint32 SecondSize = 0;
     bool InIDE = false;
 
-    // restore true: gives the window the place and size saved last time. A
-    // place from which the title bar could not be reached on any screen is
-    // not restored (the size still is). Without saved data nothing happens.
+    // restore true: gives the window the place and size saved last time. The
+    // size is limited to the available area of the screen that will hold the
+    // window, though never below the window's minimum size. A place from
+    // which the title bar could not be reached on any screen is not restored
+    // (the size still is). Without saved data nothing happens to the window
+    // until it is shown. From then on the keeper watches the window's frame:
+    // when the frame first shows, the window shrinks if need be so that the
+    // frame fits the screen too, and the same keeper saves the normal place
+    // right even while the window is maximised.
     // restore false: saves the window's place and size (its normal ones when
     // it is maximised or minimised). The 8-bit and 32-bit flags are accepted
     // as the program passes them and carry no meaning here.
@@ -38,6 +50,13 @@ public:
     static bool isReachable(const QRect &place);
 
 private:
+    class FrameWatch;
+
     static void restorePosition(QWidget &window, const QString &settingsFile);
-    static void savePosition(const QWidget &window, const QString &settingsFile);
+    void savePosition(const QWidget &window, const QString &settingsFile) const;
+    // Where the frame of the window's normal geometry starts, relative to
+    // that geometry's inner rectangle.
+    QPoint normalFrameOffset(const QWidget &window) const;
+
+    std::unique_ptr<FrameWatch> m_frameWatch;
 };

@@ -11,14 +11,20 @@
 namespace {
 
 // Runs KeepPosition the way start-up and unload call it.
+void keepPosition(clsWindowPosition &keeper, QWidget &window, bool restore,
+                  const QString &settingsFile) {
+    keeper.FirstSize = 500;
+    keeper.SecondSize = 619;
+    keeper.InIDE = false;
+    keeper.KeepPosition(window, restore, 1, 1, 1, 1, QStringLiteral("Typeloom"), settingsFile, 1, 1,
+                        1, 1);
+}
+
+// The same with a keeper of its own, as when the call is the only one.
 void keepPosition(QWidget &window, bool restore, const QString &settingsFile) {
     const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
     QVERIFY(keeper);
-    keeper->FirstSize = 500;
-    keeper->SecondSize = 619;
-    keeper->InIDE = false;
-    keeper->KeepPosition(window, restore, 1, 1, 1, 1, QStringLiteral("Typeloom"), settingsFile, 1,
-                         1, 1, 1);
+    keepPosition(*keeper, window, restore, settingsFile);
 }
 
 } // namespace
@@ -34,6 +40,10 @@ private slots:
     void savingTouchesOnlyItsOwnSection();
     void restore_data();
     void restore();
+    void restoreKeepsMinimumSize();
+    void shownFrameFitsTheScreen();
+    void placeSurvivesARun_data();
+    void placeSurvivesARun();
 
 private:
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("Settings.ini")); }
@@ -123,6 +133,18 @@ void TestWindowPosition::restore_data() {
         << saved(QRect(origin + QPoint(10, -250), size)) << start << size;
     QTest::newRow("only a sliver at the right edge")
         << saved(QRect(QPoint(m_screen.right() - 10, origin.y() + 20), size)) << start << size;
+
+    // A size the screen cannot show comes back as large as the screen allows.
+    const QSize room = m_screen.size();
+    const QPoint inside = origin + QPoint(30, 40);
+    QTest::newRow("huge size") << saved(QRect(inside, QSize(100000, 100000))) << inside << room;
+    QTest::newRow("larger than the screen")
+        << saved(QRect(inside, room + QSize(200, 100))) << inside << room;
+    QTest::newRow("wider than the screen")
+        << saved(QRect(inside, QSize(room.width() + 1, 300))) << inside << QSize(room.width(), 300);
+    QTest::newRow("as large as the screen") << saved(QRect(origin, room)) << origin << room;
+    QTest::newRow("huge size far off screen")
+        << saved(QRect(50000, 50000, 100000, 100000)) << start << room;
 }
 
 void TestWindowPosition::restore() {
@@ -138,6 +160,73 @@ void TestWindowPosition::restore() {
     keepPosition(window, true, settingsFile());
     QCOMPARE(window.pos(), place);
     QCOMPARE(window.size(), size);
+}
+
+void TestWindowPosition::restoreKeepsMinimumSize() {
+    const QSize minimum(m_screen.width() + 40, 200);
+    QVERIFY(testFiles::writeBytes(settingsFile(), "[Window Position]\r\nLeft=0\r\nTop=0\r\n"
+                                                  "Width=100000\r\nHeight=100000\r\n"));
+    QWidget window;
+    window.setMinimumSize(minimum);
+    keepPosition(window, true, settingsFile());
+    QCOMPARE(window.size(), QSize(minimum.width(), m_screen.height()));
+}
+
+// The frame is only known once the window is on screen; it must fit as well.
+void TestWindowPosition::shownFrameFitsTheScreen() {
+    QVERIFY(testFiles::writeBytes(settingsFile(),
+                                  "[Window Position]\r\nLeft=" + QByteArray::number(m_screen.x()) +
+                                      "\r\nTop=" + QByteArray::number(m_screen.y()) +
+                                      "\r\nWidth=100000\r\nHeight=100000\r\n"));
+    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
+    QVERIFY(keeper);
+    QWidget window;
+    keepPosition(*keeper, window, true, settingsFile());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (window.frameGeometry().size() == window.size())
+        QSKIP("This platform draws no frame around windows");
+    QTRY_COMPARE(window.frameGeometry().size(), m_screen.size());
+}
+
+// A run restores the window, shows it, perhaps maximises it, and saves at the
+// end; the next run must find the same normal place and size. The window
+// gets a frame once shown, so a frame mixed into the place shows up here.
+void TestWindowPosition::placeSurvivesARun_data() {
+    QTest::addColumn<bool>("savedMaximized");
+    QTest::addColumn<bool>("maximizeWhileRunning");
+
+    QTest::newRow("normal") << false << false;
+    QTest::newRow("maximised all along") << true << true;
+    QTest::newRow("maximised while running") << false << true;
+}
+
+void TestWindowPosition::placeSurvivesARun() {
+    QFETCH(bool, savedMaximized);
+    QFETCH(bool, maximizeWhileRunning);
+
+    const QPoint place = m_screen.topLeft() + QPoint(50, 60);
+    const auto file = [&place](bool maximized) {
+        return "[Window Position]\r\nLeft=" + QByteArray::number(place.x()) +
+               "\r\nTop=" + QByteArray::number(place.y()) +
+               "\r\nWidth=400\r\nHeight=300\r\nMaximized=" + QByteArray(maximized ? "1" : "0") +
+               "\r\n";
+    };
+    QVERIFY(testFiles::writeBytes(settingsFile(), file(savedMaximized)));
+
+    // One keeper for the run, as the program holds it from start-up to unload.
+    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
+    QVERIFY(keeper);
+    QWidget window;
+    keepPosition(*keeper, window, true, settingsFile());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (maximizeWhileRunning)
+        window.showMaximized();
+    QTRY_COMPARE(window.isMaximized(), maximizeWhileRunning);
+    keepPosition(*keeper, window, false, settingsFile());
+
+    QCOMPARE(testFiles::readBytes(settingsFile()), file(maximizeWhileRunning));
 }
 
 int main(int argc, char **argv) {
