@@ -4,6 +4,7 @@
 #include "charmap/CharMapDelegate.h"
 #include "charmap/keystroke.h"
 #include "charmap/mapsize.h"
+#include "fonts/glyphcoverage.h"
 #include "resources/codepage.h"
 
 #include <QRawFont>
@@ -12,21 +13,6 @@ namespace {
 // The map holds the printable 8-bit codes; an item's index is its code minus 32.
 constexpr int kFirstCode = 32;
 constexpr int kLastCode = 255;
-
-// Qt lists some faces it cannot read characters from (Windows .fon bitmap
-// files); for those only the fallback fonts can show anything at all.
-bool readsOwnGlyphs(const QFont &font) {
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid())
-        return false;
-    for (int code = kFirstCode; code <= kLastCode; ++code) {
-        // A symbol font keeps its glyphs at U+F000 + code.
-        if (raw.supportsCharacter(charOfCode(code).at(0)) ||
-            raw.supportsCharacter(QChar(0xF000 + code)))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
@@ -78,8 +64,10 @@ void CharMapController::fillMap() {
     font.setItalic(false);
     font.setBold(false);
     // The map shows the font's own characters: a code the font lacks shows its
-    // missing-glyph box, not a look-alike taken from another font.
-    font.setStyleStrategy(readsOwnGlyphs(font) ? QFont::NoFontMerging : QFont::PreferDefault);
+    // missing-glyph box, not a look-alike taken from another font. A face Qt
+    // reads no characters from keeps the fallback, the only way it shows anything.
+    font.setStyleStrategy(drawsAnyEightBitCode(QRawFont::fromFont(font)) ? QFont::NoFontMerging
+                                                                         : QFont::PreferDefault);
     list->setFont(font);
     m_delegate->setMapFont(list->font());
 

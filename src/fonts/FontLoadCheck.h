@@ -14,6 +14,14 @@ struct FontApplyError {
         // The family is installed but its font file cannot be opened as a font
         // (truncated, corrupt, unreadable).
         FileNotLoadable = 1002,
+        // The font opens, but none of the characters the program shows can be
+        // read from it (Windows .fon bitmap files); Qt would draw every one of
+        // them in another font.
+        NoCharacters = 1003,
+        // A font file was replaced or rewritten on the disk after the preview
+        // loaded it. The loaded copy can no longer be read safely until the
+        // program is started again.
+        FileChanged = 1004,
     };
 
     int code = 0;

@@ -1,10 +1,13 @@
 #include "fonts/FontconfigLoadCheck.h"
 #include "fonts/FontconfigHandles.h"
+#include "fonts/glyphcoverage.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QList>
 #include <QRawFont>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <tuple>
@@ -110,7 +113,37 @@ FontApplyError fileNotLoadable(const QString &family, const QString &file) {
                 .arg(file, family)};
 }
 
+FontApplyError regularFileGone(const QString &family, const QString &file) {
+    return {FontApplyError::FileNotLoadable,
+            QStringLiteral("The font file \"%1\" of the family \"%2\" is no longer on the disk.")
+                .arg(file, family)};
+}
+
+FontApplyError noCharacters(const QString &family, const QString &file) {
+    return {FontApplyError::NoCharacters,
+            QStringLiteral("The font file \"%1\" of the family \"%2\" has no characters "
+                           "that can be shown.")
+                .arg(file, family)};
+}
+
+FontApplyError fileChanged(const QString &family, const QString &file) {
+    return {FontApplyError::FileChanged,
+            QStringLiteral("The font file \"%1\" of the family \"%2\" was changed on the "
+                           "disk after it was loaded. Start the program again to show it.")
+                .arg(file, family)};
+}
+
 } // namespace
+
+// A file rewritten in place keeps its name but not its size or time; one
+// replaced by a new file also changes its inode.
+FontconfigLoadCheck::FileStamp FontconfigLoadCheck::FileStamp::of(const QString &file) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
+        return {};
+    return {quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
+}
 
 std::optional<FontApplyError>
 FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
@@ -125,9 +158,27 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
     const QList<Face> present = facesOnDisk(faces);
     if (present.isEmpty())
         return filesGone(family);
-
-    const QString file = regularFace(present).file;
+    // Qt shows the regular face whether or not its file is still there.
+    const QString file = regularFace(faces).file;
+    if (!QFileInfo::exists(file))
+        return regularFileGone(family, file);
+    // Read from a fresh copy of the file's bytes, so a damaged file is found
+    // before Qt loads it for drawing.
     if (!QRawFont(file, ProbePixelSize).isValid())
         return fileNotLoadable(family, file);
+    // Before Qt is asked for the family: Qt would read a changed file through
+    // the copy it loaded before, and reading past the end of a file that has
+    // since shrunk ends the program.
+    for (const Face &face : present) {
+        if (m_loaded.contains(face.file) && m_loaded.value(face.file) != FileStamp::of(face.file))
+            return fileChanged(family, face.file);
+    }
+    QFont drawn(family);
+    drawn.setPixelSize(int(ProbePixelSize));
+    if (!drawsAnyEightBitCode(QRawFont::fromFont(drawn)))
+        return noCharacters(family, file);
+
+    for (const Face &face : present)
+        m_loaded.insert(face.file, FileStamp::of(face.file));
     return std::nullopt;
 }

@@ -16,6 +16,9 @@ private slots:
     void damagedFileCannotBeLoaded_data();
     void damagedFileCannotBeLoaded();
     void deletedFilesAreNotInstalled();
+    void faceWithoutReadableCharacters_data();
+    void faceWithoutReadableCharacters();
+    void fileChangedAfterLoadIsRefused();
 
 private:
     FontconfigLoadCheck m_check;
@@ -28,7 +31,6 @@ void TestFontLoadCheck::installedFamilyCanBeApplied_data() {
     QTest::newRow("other case") << "dejavu sans";
     QTest::newRow("symbol cmap") << "Wingdings";
     QTest::newRow("PCF, FNT and bitmap TrueType") << "Courier";
-    QTest::newRow("FNT and bitmap TrueType") << "MS Sans Serif";
     QTest::newRow("Type 1") << "Nimbus Sans";
 }
 
@@ -93,6 +95,42 @@ void TestFontLoadCheck::deletedFilesAreNotInstalled() {
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::NotInstalled));
     QVERIFY2(error->description.contains(font.family()), qPrintable(error->description));
+}
+
+void TestFontLoadCheck::faceWithoutReadableCharacters_data() {
+    QTest::addColumn<QString>("family");
+    // Windows .fon files beside bitmap TrueType files without a character map.
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+    QTest::newRow("Small Fonts") << "Small Fonts";
+}
+
+// Qt would draw every character of these in another font, under their name.
+void TestFontLoadCheck::faceWithoutReadableCharacters() {
+    QFETCH(QString, family);
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::NoCharacters));
+    QVERIFY2(error->description.contains(QLatin1Char('"') + family + QLatin1Char('"')),
+             qPrintable(error->description));
+}
+
+// Qt keeps reading a loaded font through its first copy; once the file is
+// rewritten (a newer version copied over it), showing the family again could
+// read past the end of the file and end the program.
+void TestFontLoadCheck::fileChangedAfterLoadIsRefused() {
+    const RegisteredFontCopy font;
+    QVERIFY(font.isValid());
+    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
+    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
+
+    QFile file(font.filePath());
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write(QByteArray(16, '\0')) == 16);
+    file.close();
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::FileChanged));
+    QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));
 }
 
 QTEST_MAIN(TestFontLoadCheck)
