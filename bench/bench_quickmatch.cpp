@@ -45,6 +45,7 @@ public:
     std::optional<FontApplyError> checkFontCanBeApplied(const QString &) const override {
         return std::nullopt;
     }
+    QStringList filesOf(const QString &) const override { return {}; }
 };
 
 class NoMessages : public MessageBox {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -38,4 +39,7 @@ public:
     virtual ~FontLoadCheck();
     // No value when the family can be applied.
     virtual std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const = 0;
+    // The font files of a family this check let through, for watching while it
+    // is shown.
+    virtual QStringList filesOf(const QString &family) const = 0;
 };

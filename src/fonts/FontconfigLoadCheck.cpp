@@ -178,7 +178,15 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
     if (!drawsAnyEightBitCode(QRawFont::fromFont(drawn)))
         return noCharacters(family, file);
 
-    for (const Face &face : present)
+    QStringList files;
+    for (const Face &face : present) {
         m_loaded.insert(face.file, FileStamp::of(face.file));
+        files.append(face.file);
+    }
+    m_familyFiles.insert(family.toCaseFolded(), files);
     return std::nullopt;
+}
+
+QStringList FontconfigLoadCheck::filesOf(const QString &family) const {
+    return m_familyFiles.value(family.toCaseFolded());
 }

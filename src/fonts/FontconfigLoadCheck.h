@@ -12,6 +12,7 @@
 class FontconfigLoadCheck : public FontLoadCheck {
 public:
     std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const override;
+    QStringList filesOf(const QString &family) const override;
 
 private:
     struct FileStamp {
@@ -26,4 +27,6 @@ private:
     };
 
     mutable QHash<QString, FileStamp> m_loaded;
+    // By the case-folded family name, as Qt matches names.
+    mutable QHash<QString, QStringList> m_familyFiles;
 };

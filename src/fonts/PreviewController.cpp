@@ -5,6 +5,7 @@
 #include "fonts/CategoryController.h"
 #include "resources/StringTable.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace {
@@ -53,6 +54,8 @@ PreviewController::PreviewController(frmTypeloom &form, const FontLoadCheck &fon
     connect(m_form.chkBold, &CheckBox::click, this, &PreviewController::applyBold);
     connect(m_form.chkItalic, &CheckBox::click, this, &PreviewController::applyItalic);
     connect(m_form.lblS, &Label::change, this, &PreviewController::updateViewButton);
+    connect(&m_watch, &LoadedFontWatch::fontFilesChanged, this,
+            &PreviewController::dropChangedFont);
 }
 
 void PreviewController::PreviewFont(ListBox &list) {
@@ -76,6 +79,23 @@ void PreviewController::PreviewFont(ListBox &list) {
 void PreviewController::applyFamily(const QString &name) {
     changeFont(*m_form.lblS, [&name](QFont &font) { font.setFamily(name); });
     changeFont(*m_form.txtT, [&name](QFont &font) { font.setFamily(name); });
+    m_watch.watch(name, m_fontCheck.filesOf(name));
+}
+
+// The family's file changed on the disk while it is shown: every control
+// drawing in it turns to the desktop's font before Qt reads the changed file
+// through its stale copy, and the preview empties as after a failed preview.
+// Showing the family again is refused by the font check.
+void PreviewController::dropChangedFont(const QString &family) {
+    const QString safe = QApplication::font().family();
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_form.lblS), static_cast<QWidget *>(m_form.txtT),
+          static_cast<QWidget *>(m_form.lstChrs)}) {
+        if (widget->font().family().compare(family, Qt::CaseInsensitive) == 0)
+            changeFont(*widget, [&safe](QFont &font) { font.setFamily(safe); });
+    }
+    m_form.lblS->setCaption(QString());
+    m_watch.watch(QString(), {});
 }
 
 void PreviewController::applySizeAndStyles() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts/FontLoadCheck.h"
+#include "fonts/LoadedFontWatch.h"
 
 #include <QObject>
 #include <QString>
@@ -44,9 +45,11 @@ private:
     void applyItalic();
     void updateViewButton();
     void reportFontError(const QString &name, const FontApplyError &error);
+    void dropChangedFont(const QString &family);
 
     frmTypeloom &m_form;
     const FontLoadCheck &m_fontCheck;
     MessageBox &m_messageBox;
     CategoryController &m_categories;
+    LoadedFontWatch m_watch;
 };

@@ -6,6 +6,7 @@
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -45,6 +46,7 @@ private slots:
     void fontNotInstalledOffersRemoval();
     void corruptFontFileIsReported();
     void failureFromQuickMatchListIsSilent();
+    void fileRewrittenWhileShownDropsTheFont();
 };
 
 void TestPreview::previewShowsFamilyAtSizeWithStyles_data() {
@@ -223,6 +225,32 @@ void TestPreview::corruptFontFileIsReported() {
     QCOMPARE(w.caption(), QString());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(w.form.fntLst->findStringExact(font.family()) > -1);
+}
+
+// A newer version copied over the file of the font being shown: the preview
+// and the user's text leave the font before Qt would read the changed file
+// through its stale copy, and showing it again is refused.
+void TestPreview::fileRewrittenWhileShownDropsTheFont() {
+    const RegisteredFontCopy font;
+    QVERIFY(font.isValid());
+    Window w;
+    w.form.fntLst->addItems({"DejaVu Serif", font.family()});
+    w.select(w.form.fntLst, font.family());
+    QCOMPARE(w.form.txtT->font().family(), font.family());
+
+    QFile file(font.filePath());
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write(QByteArray(16, '\0')) == 16);
+    file.close();
+    QTRY_COMPARE(w.caption(), QString());
+    QVERIFY(w.form.lblS->font().family() != font.family());
+    QVERIFY(w.form.txtT->font().family() != font.family());
+    QVERIFY(!w.form.cmdOKC(1)->isEnabled());
+
+    w.select(w.form.fntLst, "DejaVu Serif");
+    w.select(w.form.fntLst, font.family());
+    QCOMPARE(w.messageBox.shown().size(), 1);
+    QVERIFY(w.messageBox.shown().first().text.contains(QLatin1String("ERROR: 1004")));
 }
 
 void TestPreview::failureFromQuickMatchListIsSilent() {

@@ -40,6 +40,9 @@ public:
         m_failures.insert(family, std::move(error));
     }
     void clearFailure(const QString &family) { m_failures.remove(family); }
+    void setFiles(const QString &family, const QStringList &files) {
+        m_files.insert(family, files);
+    }
     QStringList checkedFamilies() const { return m_checked; }
 
     std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const override {
@@ -49,8 +52,10 @@ public:
             return std::nullopt;
         return *failure;
     }
+    QStringList filesOf(const QString &family) const override { return m_files.value(family); }
 
 private:
     QHash<QString, FontApplyError> m_failures;
+    QHash<QString, QStringList> m_files;
     mutable QStringList m_checked;
 };
