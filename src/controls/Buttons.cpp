@@ -1,8 +1,11 @@
 #include "controls/Buttons.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -46,6 +49,34 @@ QStyle *indicatorButtonStyle() {
 CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
     : WidgetControl(name, index, parent) {
     connect(this, &QPushButton::clicked, this, &CommandButton::click);
+}
+
+// The menu bar title whose access key is `key`, if any.
+static QAction *menuTitleWithAccessKey(const QMenuBar &bar, const QKeySequence &key) {
+    for (QAction *title : bar.actions()) {
+        if (title->isVisible() && title->isEnabled() &&
+            QKeySequence::mnemonic(title->text()) == key)
+            return title;
+    }
+    return nullptr;
+}
+
+// When a button's access key is also a menu title's ("&Exit" and "&Edit"),
+// Qt would take turns between the two on each press; the menu wins every time,
+// as on the classic desktop.
+bool CommandButton::event(QEvent *event) {
+    if (event->type() == QEvent::Shortcut) {
+        const auto *shortcut = static_cast<QShortcutEvent *>(event);
+        auto *bar = window()->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QAction *title = shortcut->isAmbiguous() && bar
+                             ? menuTitleWithAccessKey(*bar, shortcut->key())
+                             : nullptr;
+        if (title) {
+            bar->setActiveAction(title);
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 bool CommandButton::setCaption(const QString &caption) {

@@ -17,6 +17,9 @@ public:
 
 signals:
     void click();
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 // Click is raised whenever the value changes, by the user or by code.

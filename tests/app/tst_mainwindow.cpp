@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void scrollBarsAtDesign();
     void textsAndTooltipsAtDesign();
     void captionsFitTheirControls();
+    void menuWinsASharedAccessKey();
     void jumpLabelsFollowTheirRule();
     void menus_data();
     void menus();
@@ -293,6 +295,26 @@ void TestMainWindow::captionsFitTheirControls() {
                             QLatin1String(" pixels, has ") + QString::number(room)));
         QVERIFY2(!button || indicatorInside(button), qPrintable(widget->objectName()));
     }
+}
+
+// "&Exit" and the "&Edit" menu share Alt+E: every press opens the menu, none
+// presses or focuses the button.
+void TestMainWindow::menuWinsASharedAccessKey() {
+    frmTypeloom form;
+    modLoadRes::LoadResTexts(form);
+    QCOMPARE(form.cmdOKC(0)->text(), QStringLiteral("&Exit"));
+    QSignalSpy exits(form.cmdOKC(0), &CommandButton::click);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuEdit->menu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(QApplication::focusWidget() != form.cmdOKC(0));
+    }
+    QCOMPARE(exits.count(), 0);
 }
 
 void TestMainWindow::jumpLabelsFollowTheirRule() {
