@@ -1,19 +1,48 @@
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
 
 // Starts the real program the way a user does, under a virtual X server.
 class TestStartBinary : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void windowAppearsUnderXvfb();
     void withoutDisplayExplainsAndFails();
+    void endingSignalSavesSettings_data();
+    void endingSignalSavesSettings();
 
 private:
     static QProcessEnvironment desktopEnvironment();
     static QString startVirtualDisplay(QProcess &xvfb);
     static bool windowIsMapped(const QString &display, const QString &title);
+    bool startProgram(QProcess &program);
+
+    QProcess m_xvfb;
+    std::unique_ptr<QTemporaryDir> m_home;
 };
+
+void TestStartBinary::init() {
+    // Each run gets its own storage, so what one run saves is never read by
+    // the next, nor written into the build tree.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+void TestStartBinary::cleanup() {
+    if (m_xvfb.state() != QProcess::NotRunning) {
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(10000);
+    }
+    m_home.reset();
+}
 
 QProcessEnvironment TestStartBinary::desktopEnvironment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -55,17 +84,23 @@ bool TestStartBinary::windowIsMapped(const QString &display, const QString &titl
     return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(quoted);
 }
 
-void TestStartBinary::windowAppearsUnderXvfb() {
-    QProcess xvfb;
-    const QString display = startVirtualDisplay(xvfb);
-    QVERIFY2(!display.isEmpty(), xvfb.readAllStandardError().constData());
-
-    QProcess program;
+// Starts a virtual display and the program on it with its storage in the
+// test's own folder; true once the window is mapped.
+bool TestStartBinary::startProgram(QProcess &program) {
+    const QString display = startVirtualDisplay(m_xvfb);
+    if (display.isEmpty()) {
+        qWarning("Xvfb: %s", m_xvfb.readAllStandardError().constData());
+        return false;
+    }
     QProcessEnvironment env = desktopEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("HOME"), m_home->path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
-    QVERIFY(program.waitForStarted(10000));
+    if (!program.waitForStarted(10000))
+        return false;
 
     bool mapped = false;
     const QDeadlineTimer deadline(30000);
@@ -74,12 +109,17 @@ void TestStartBinary::windowAppearsUnderXvfb() {
         if (!mapped)
             QTest::qWait(200);
     }
-    const QByteArray programErrors = program.readAllStandardError();
+    if (!mapped)
+        qWarning("Typeloom: %s", program.readAllStandardError().constData());
+    return mapped;
+}
+
+void TestStartBinary::windowAppearsUnderXvfb() {
+    QProcess program;
+    const bool mapped = startProgram(program);
     program.terminate();
     program.waitForFinished(10000);
-    xvfb.terminate();
-    xvfb.waitForFinished(10000);
-    QVERIFY2(mapped, programErrors.constData());
+    QVERIFY(mapped);
 }
 
 void TestStartBinary::withoutDisplayExplainsAndFails() {
@@ -93,6 +133,48 @@ void TestStartBinary::withoutDisplayExplainsAndFails() {
     const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
     QVERIFY2(error.contains(QLatin1String("graphical session")), qPrintable(error));
     QVERIFY2(error.count(QLatin1Char('\n')) == 0, qPrintable(error));
+}
+
+void TestStartBinary::endingSignalSavesSettings_data() {
+    QTest::addColumn<QList<int>>("sent");
+    QTest::addColumn<bool>("hangupIgnored");
+
+    QTest::newRow("terminate") << QList<int>{SIGTERM} << false;
+    QTest::newRow("hang-up") << QList<int>{SIGHUP} << false;
+    QTest::newRow("terminate twice") << QList<int>{SIGTERM, SIGTERM} << false;
+    // Started under nohup, a hang-up is to be ignored; the terminate that
+    // follows must still close the window properly.
+    QTest::newRow("hang-up under nohup") << QList<int>{SIGHUP} << true;
+}
+
+// Logout, shutdown and kill end the program through the same shutdown as the
+// close box, so what the session changed is on disk afterwards.
+void TestStartBinary::endingSignalSavesSettings() {
+    QFETCH(QList<int>, sent);
+    QFETCH(bool, hangupIgnored);
+
+    QProcess program;
+    // Set either way, so a test run that itself ignores hang-ups tests the same.
+    program.setChildProcessModifier(
+        [hangupIgnored] { std::signal(SIGHUP, hangupIgnored ? SIG_IGN : SIG_DFL); });
+    QVERIFY(startProgram(program));
+
+    for (const int signalNumber : sent)
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+    if (hangupIgnored) {
+        QVERIFY2(!program.waitForFinished(2000), "an ignored hang-up ended the program");
+        program.terminate();
+    }
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    const QString storage = m_home->filePath(QStringLiteral("data/Corvane Software/Typeloom"));
+    QVERIFY(QFile::exists(storage + QStringLiteral("/Lists/favorites.lst")));
+    QFile settings(storage + QStringLiteral("/Settings.ini"));
+    QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(settings.fileName()));
+    const QByteArray content = settings.readAll();
+    QVERIFY2(content.contains("vscVS=14"), content.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStartBinary)
