@@ -44,21 +44,21 @@ QStyle *indicatorButtonStyle() {
     return style;
 }
 
-} // namespace
-
-CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
-    : WidgetControl(name, index, parent) {
-    connect(this, &QPushButton::clicked, this, &CommandButton::click);
-}
-
 // The menu bar title whose access key is `key`, if any.
-static QAction *menuTitleWithAccessKey(const QMenuBar &bar, const QKeySequence &key) {
+QAction *menuTitleWithAccessKey(const QMenuBar &bar, const QKeySequence &key) {
     for (QAction *title : bar.actions()) {
         if (title->isVisible() && title->isEnabled() &&
             QKeySequence::mnemonic(title->text()) == key)
             return title;
     }
     return nullptr;
+}
+
+} // namespace
+
+CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
+    : WidgetControl(name, index, parent) {
+    connect(this, &QPushButton::clicked, this, &CommandButton::click);
 }
 
 // When a button's access key is also a menu title's ("&Exit" and "&Edit"),

@@ -27,6 +27,18 @@ void keepPosition(QWidget &window, bool restore, const QString &settingsFile) {
     keepPosition(*keeper, window, restore, settingsFile);
 }
 
+// The keeper's section of the settings file, as it writes it; without a
+// Maximized line when `maximized` is -1.
+QByteArray positionSection(const QRect &place, int maximized = -1) {
+    QByteArray section = "[Window Position]\r\nLeft=" + QByteArray::number(place.x()) +
+                         "\r\nTop=" + QByteArray::number(place.y()) +
+                         "\r\nWidth=" + QByteArray::number(place.width()) +
+                         "\r\nHeight=" + QByteArray::number(place.height()) + "\r\n";
+    if (maximized >= 0)
+        section += "Maximized=" + QByteArray::number(maximized) + "\r\n";
+    return section;
+}
+
 } // namespace
 
 class TestWindowPosition : public QObject {
@@ -94,10 +106,7 @@ void TestWindowPosition::savingTouchesOnlyItsOwnSection() {
     window.move(m_screen.topLeft() + QPoint(5, 6));
     keepPosition(window, false, settingsFile());
 
-    const QPoint place = window.pos();
-    const QByteArray newPosition = "[Window Position]\r\nLeft=" + QByteArray::number(place.x()) +
-                                   "\r\nTop=" + QByteArray::number(place.y()) +
-                                   "\r\nWidth=640\r\nHeight=480\r\nMaximized=0\r\n";
+    const QByteArray newPosition = positionSection({window.pos(), QSize(640, 480)}, 0);
     QCOMPARE(testFiles::readBytes(settingsFile()), settings + newPosition + printer);
 }
 
@@ -164,8 +173,7 @@ void TestWindowPosition::restore() {
 
 void TestWindowPosition::restoreKeepsMinimumSize() {
     const QSize minimum(m_screen.width() + 40, 200);
-    QVERIFY(testFiles::writeBytes(settingsFile(), "[Window Position]\r\nLeft=0\r\nTop=0\r\n"
-                                                  "Width=100000\r\nHeight=100000\r\n"));
+    QVERIFY(testFiles::writeBytes(settingsFile(), positionSection({0, 0, 100000, 100000})));
     QWidget window;
     window.setMinimumSize(minimum);
     keepPosition(window, true, settingsFile());
@@ -175,9 +183,7 @@ void TestWindowPosition::restoreKeepsMinimumSize() {
 // The frame is only known once the window is on screen; it must fit as well.
 void TestWindowPosition::shownFrameFitsTheScreen() {
     QVERIFY(testFiles::writeBytes(settingsFile(),
-                                  "[Window Position]\r\nLeft=" + QByteArray::number(m_screen.x()) +
-                                      "\r\nTop=" + QByteArray::number(m_screen.y()) +
-                                      "\r\nWidth=100000\r\nHeight=100000\r\n"));
+                                  positionSection({m_screen.topLeft(), QSize(100000, 100000)})));
     const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
     QVERIFY(keeper);
     QWidget window;
@@ -205,13 +211,8 @@ void TestWindowPosition::placeSurvivesARun() {
     QFETCH(bool, savedMaximized);
     QFETCH(bool, maximizeWhileRunning);
 
-    const QPoint place = m_screen.topLeft() + QPoint(50, 60);
-    const auto file = [&place](bool maximized) {
-        return "[Window Position]\r\nLeft=" + QByteArray::number(place.x()) +
-               "\r\nTop=" + QByteArray::number(place.y()) +
-               "\r\nWidth=400\r\nHeight=300\r\nMaximized=" + QByteArray(maximized ? "1" : "0") +
-               "\r\n";
-    };
+    const QRect place(m_screen.topLeft() + QPoint(50, 60), QSize(400, 300));
+    const auto file = [&place](bool maximized) { return positionSection(place, maximized); };
     QVERIFY(testFiles::writeBytes(settingsFile(), file(savedMaximized)));
 
     // One keeper for the run, as the program holds it from start-up to unload.
