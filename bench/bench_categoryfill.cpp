@@ -5,6 +5,8 @@
 #include "controls/ListBox.h"
 #include "fonts/modsprFnts.h"
 
+using namespace Typeloom;
+
 namespace {
 
 // Every family is listed, whatever its kind, so N names reach the list.

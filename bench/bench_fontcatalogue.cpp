@@ -51,4 +51,6 @@ BENCHMARK(BM_SyntheticFamilies)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchma
 } // namespace
 
 // Qt's font database needs a GUI application; no window is shown.
-int main(int argc, char **argv) { return runWidgetBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+    return runWidgetBenchmarks(argc, argv);
+}

@@ -4,16 +4,18 @@
 // the figures should follow the run and barely move with the list.
 #include "BenchSupport.h"
 #include "SyntheticFonts.h"
-#include "app/MessageBox.h"
-#include "app/frmTypeloom.h"
+#include "app/window/MessageBox.h"
+#include "app/window/frmTypeloom.h"
+#include "core/quickmatch.h"
 #include "fonts/CategoryController.h"
 #include "fonts/PreviewController.h"
 #include "fonts/QuickMatchController.h"
-#include "fonts/quickmatch.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+using namespace Typeloom;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // painted, so that timing the whole process gives the time to a shown window.
 // Run under a real X server (xvfb-run) for a figure that includes mapping.
 #include "app/TypeloomApp.h"
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 
 #include "BenchSupport.h"
 
@@ -10,12 +10,9 @@
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
-    QApplication::setApplicationName(QStringLiteral("Typeloom"));
-    TypeloomApp typeloom(Services::system());
-    typeloom.load();
+    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices();
     QuitOnFirstPaint quitter;
-    typeloom.form().fntLst->viewport()->installEventFilter(&quitter);
-    typeloom.form().show();
+    typeloom->form().fntLst->viewport()->installEventFilter(&quitter);
+    typeloom->form().show();
     return QApplication::exec();
 }

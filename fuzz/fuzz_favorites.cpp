@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the favourites reader and arbitrary name lists to
 // the writer, and checks that what is written reads back unchanged.
 
+#include "core/favoritesformat.h"
 #include "fuzzcheck.h"
-#include "storage/favoritesformat.h"
 
 #include <QSet>
 #include <QStringList>

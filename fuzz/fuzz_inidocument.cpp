@@ -1,8 +1,8 @@
 // Feeds arbitrary files and arbitrary section, key and value texts to the INI
 // document and checks that reading and writing keep their promises.
 
+#include "core/inidocument.h"
 #include "fuzzcheck.h"
-#include "storage/inidocument.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -37,16 +37,12 @@ int main(int argc, char **argv) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
-    QApplication::setApplicationName(QStringLiteral("Typeloom"));
-
-    TypeloomApp typeloom(Services::system());
-    typeloom.load();
+    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices();
     // Caught only once start-up is done: before that there is nothing to
     // save, and the default action ends the start-up at once. A request that
     // comes before the window is shown waits for the event loop.
     TerminationSignals termination;
-    closeWhenSessionEnds(termination, typeloom.form());
-    typeloom.form().show();
+    closeWhenSessionEnds(termination, typeloom->form());
+    typeloom->form().show();
     return QApplication::exec();
 }

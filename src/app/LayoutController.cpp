@@ -1,6 +1,6 @@
 #include "app/LayoutController.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
 
 #include <QEvent>
@@ -96,12 +96,14 @@ void LayoutController::keepMinimumOuterSize() {
 // them shows, so that switching views needs no layout of its own.
 void LayoutController::layOutViews(float CW, float CH) {
     frmTypeloom &f = m_form;
-    setWidth(f.fraA(0), CW);
-    setHeight(f.fraA(0), CH + kFrameOverlap);
-    setWidth(f.fraA(1), twips::width(f.fraA(0)));
-    setHeight(f.fraA(1), twips::height(f.fraA(0)));
-    twips::setLeft(f.Picture4, twips::width(f.fraA(1)) - twips::width(f.Picture4));
-    twips::setTop(f.Picture4, twips::height(f.fraA(1)) - twips::height(f.Picture4));
+    setWidth(f.fraA(frmTypeloom::MainView), CW);
+    setHeight(f.fraA(frmTypeloom::MainView), CH + kFrameOverlap);
+    setWidth(f.fraA(frmTypeloom::MapView), twips::width(f.fraA(frmTypeloom::MainView)));
+    setHeight(f.fraA(frmTypeloom::MapView), twips::height(f.fraA(frmTypeloom::MainView)));
+    twips::setLeft(f.Picture4,
+                   twips::width(f.fraA(frmTypeloom::MapView)) - twips::width(f.Picture4));
+    twips::setTop(f.Picture4,
+                  twips::height(f.fraA(frmTypeloom::MapView)) - twips::height(f.Picture4));
 }
 
 void LayoutController::layOutPreview(float W, float CH) {
@@ -113,8 +115,9 @@ void LayoutController::layOutPreview(float W, float CH) {
     // Both centre on the area right of txtT. lblS is centred by the width it
     // has before it is stretched, so its left edge settles one resize later.
     const float txtTWidth = twips::width(f.txtT);
-    twips::setLeft(f.lblDum(3),
-                   (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblDum(3)) / 2.0f);
+    twips::setLeft(f.lblDum(frmTypeloom::PreviewHeading),
+                   (W - txtTWidth) / 2.0f + txtTWidth -
+                       twips::width(f.lblDum(frmTypeloom::PreviewHeading)) / 2.0f);
     twips::setLeft(f.lblS, (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblS) / 2.0f);
     setWidth(f.lblS, W - txtTWidth);
     setHeight(f.lblS, CH);
@@ -122,9 +125,10 @@ void LayoutController::layOutPreview(float W, float CH) {
 
 void LayoutController::layOutPanelsAndLists(float CW, float CH) {
     frmTypeloom &f = m_form;
-    twips::setTop(f.fraA(2), CH - kBottomPanelOffset);
-    twips::setTop(f.fraA(3), twips::top(f.fraA(2)) - kDetailPanelLift);
-    twips::setLeft(f.fraA(3), CW - kDetailPanelRightOffset);
+    twips::setTop(f.fraA(frmTypeloom::BottomPanel), CH - kBottomPanelOffset);
+    twips::setTop(f.fraA(frmTypeloom::DetailPanel),
+                  twips::top(f.fraA(frmTypeloom::BottomPanel)) - kDetailPanelLift);
+    twips::setLeft(f.fraA(frmTypeloom::DetailPanel), CW - kDetailPanelRightOffset);
     setHeight(f.fntLst, CH - kListBottomReserve);
     setHeight(f.lstQM, twips::height(f.fntLst));
 }

@@ -1,26 +1,26 @@
 #include "app/Lifecycle.h"
 
 #include "app/cIsInIDE.h"
-#include "app/frmTypeloom.h"
-#include "app/globals.h"
-#include "app/versionnumber.h"
+#include "app/window/frmTypeloom.h"
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
+#include "core/numerictext.h"
+#include "core/version.h"
+#include "core/versionnumber.h"
 #include "fonts/FavoritesController.h"
 #include "printing/modPrints.h"
 #include "resources/modLoadRes.h"
 #include "storage/modHome.h"
 #include "storage/modSect.h"
-#include "storage/numerictext.h"
-#include "version.h"
+
+using namespace Typeloom;
 
 namespace {
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kPreviewSizeKey = QStringLiteral("vscVS");
 const QString kMapSizeKey = QStringLiteral("hscF");
-constexpr int kJumpLabels = 36;
-constexpr int kExitEntry = 3;
 
 // What the position keeper is told about the window: its first and second
 // size, the second being the window's minimum outer width in pixels.
@@ -35,7 +35,8 @@ Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, QObject 
     // The window raises these once, on the first close, however it was closed.
     connect(&m_form, &frmTypeloom::queryUnload, this, &Lifecycle::QueryUnload);
     connect(&m_form, &frmTypeloom::unloaded, this, &Lifecycle::Unload);
-    connect(m_form.mnuFiles(kExitEntry), &MenuItem::click, &m_form, &QWidget::close);
+    connect(m_form.mnuFiles(frmTypeloom::ExitEntry), &MenuItem::clickRaised, &m_form,
+            &QWidget::close);
 }
 
 // QApplication registers every control class the window uses, so there is
@@ -47,19 +48,19 @@ void Lifecycle::Load() {
     globals::sExeName = QString::fromLatin1(version::kProductName);
 
     m_form.setWasPrinterAvailable(modPrints::IsPrinterAvailable());
-    m_form.cmdOKC(4)->setEnabled(m_form.WasPrinterAvailable());
-    m_form.mnuFiles(0)->setEnabled(m_form.WasPrinterAvailable());
+    m_form.cmdOKC(frmTypeloom::PrintMapButton)->setEnabled(m_form.WasPrinterAvailable());
+    m_form.mnuFiles(frmTypeloom::PrintEntry)->setEnabled(m_form.WasPrinterAvailable());
 
     modHome::SetStoragePaths();
     modPrints::ApplyProgramPrinter();
-    modLoadRes::LoadResTexts(m_form);
+    modLoadRes::LoadResTexts(m_form.controls());
 
     restoreSize(*m_form.vscVS, kPreviewSizeKey);
     restoreSize(*m_form.hscF, kMapSizeKey);
     setJumpLabelCursors(true);
 
-    m_form.optSymF(0)->setValue(true);
-    m_form.lblDum(2)->setCaption(QStringLiteral("Font begins with:"));
+    m_form.optSymF(frmTypeloom::TrueTypeFonts)->setValue(true);
+    m_form.lblDum(frmTypeloom::QuickMatchHeading)->setCaption(frmTypeloom::quickMatchHeading());
     m_form.List1->clear();
     m_favorites.LoadFavorites();
 
@@ -97,7 +98,7 @@ void Lifecycle::saveSize(const ScrollBar &bar, const QString &key) {
 }
 
 void Lifecycle::setJumpLabelCursors(bool pointingHand) {
-    for (int i = 0; i < kJumpLabels; ++i) {
+    for (int i = 0; i < frmTypeloom::kJumpLabelCount; ++i) {
         if (pointingHand)
             m_form.lblF(i)->setCursor(Qt::PointingHandCursor);
         else

@@ -5,7 +5,9 @@
 class clsCompany;
 class FavoritesController;
 class frmTypeloom;
+namespace Typeloom {
 class ScrollBar;
+}
 
 // The window's way in and way out: Load brings every piece of state into being
 // in a fixed order before the window is shown; closing the window, by whatever
@@ -33,8 +35,8 @@ signals:
     void companyCreated(clsCompany &company);
 
 private:
-    void restoreSize(ScrollBar &bar, const QString &key);
-    void saveSize(const ScrollBar &bar, const QString &key);
+    void restoreSize(Typeloom::ScrollBar &bar, const QString &key);
+    void saveSize(const Typeloom::ScrollBar &bar, const QString &key);
     void setJumpLabelCursors(bool pointingHand);
     void startKeepingPosition();
     void keepPosition(bool restore);

@@ -3,6 +3,8 @@
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLoadCheck.h"
 
+using namespace Typeloom;
+
 Services Services::system() {
     Services services;
     services.catalogue = std::make_unique<FontconfigCatalogue>();

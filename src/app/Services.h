@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clipboard.h"
-#include "app/MessageBox.h"
+#include "app/window/Clipboard.h"
+#include "app/window/MessageBox.h"
 #include "fonts/FontCatalogue.h"
 #include "fonts/FontLoadCheck.h"
 
@@ -11,8 +11,8 @@
 struct Services {
     std::unique_ptr<FontCatalogue> catalogue;
     std::unique_ptr<FontLoadCheck> fontLoadCheck;
-    std::unique_ptr<MessageBox> messageBox;
-    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Typeloom::MessageBox> messageBox;
+    std::unique_ptr<Typeloom::Clipboard> clipboard;
 
     // The real services of the desktop session.
     static Services system();

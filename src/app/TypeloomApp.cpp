@@ -2,15 +2,18 @@
 
 #include "app/LayoutController.h"
 #include "app/Lifecycle.h"
-#include "app/frmTypeloom.h"
+#include "app/ViewCommands.h"
+#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
-#include "charmap/ViewCommands.h"
+#include "core/version.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "fonts/FavoritesController.h"
 #include "fonts/PreviewController.h"
 #include "fonts/QuickMatchController.h"
 #include "printing/ChrMapPrinter.h"
+
+#include <QCoreApplication>
 
 TypeloomApp::TypeloomApp(Services services)
     : m_services(std::move(services))
@@ -29,6 +32,14 @@ TypeloomApp::TypeloomApp(Services services)
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites)) {}
 
 TypeloomApp::~TypeloomApp() = default;
+
+std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices() {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(version::kProductName));
+    auto typeloom = std::make_unique<TypeloomApp>(Services::system());
+    typeloom->load();
+    return typeloom;
+}
 
 void TypeloomApp::load() {
     m_lifecycle->Initialize();

@@ -36,6 +36,12 @@ public:
     // Brings the window's state into being; the caller shows the window.
     void load();
 
+    // The program's own start-up on the desktop's real services, once the
+    // QApplication exists: names the application after the version record
+    // (the storage folder and the registry key follow from the names), builds
+    // the window and loads it. The caller shows the window.
+    static std::unique_ptr<TypeloomApp> startOnSystemServices();
+
 private:
     Services m_services;
     std::unique_ptr<frmTypeloom> m_form;

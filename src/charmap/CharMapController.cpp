@@ -1,13 +1,15 @@
 #include "charmap/CharMapController.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapDelegate.h"
-#include "charmap/keystroke.h"
-#include "charmap/mapsize.h"
+#include "core/codepage.h"
+#include "core/keystroke.h"
+#include "core/mapsize.h"
 #include "fonts/glyphcoverage.h"
-#include "resources/codepage.h"
 
 #include <QRawFont>
+
+using namespace Typeloom;
 
 namespace {
 // The map holds the printable 8-bit codes; an item's index is its code minus 32.
@@ -20,17 +22,17 @@ CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     , m_form(form)
     , m_delegate(new CharMapDelegate(form.lstChrs)) {
     m_form.lstChrs->setItemDelegate(m_delegate);
-    connect(m_form.lstChrs, &ListBox::click, this, &CharMapController::showKeystrokeHint);
+    connect(m_form.lstChrs, &ListBox::clickRaised, this, &CharMapController::showKeystrokeHint);
     // Scroll as well as Change, so the map follows the thumb while it is dragged.
-    connect(m_form.hscF, &ScrollBar::change, this, &CharMapController::applyMapSize);
-    connect(m_form.hscF, &ScrollBar::scroll, this, &CharMapController::applyMapSize);
+    connect(m_form.hscF, &ScrollBar::changeRaised, this, &CharMapController::applyMapSize);
+    connect(m_form.hscF, &ScrollBar::scrollRaised, this, &CharMapController::applyMapSize);
 }
 
 void CharMapController::ShowCharMap() {
     if (m_form.lblS->caption().value_or(QString()).isEmpty())
         return;
-    Frame *mainView = m_form.fraA(0);
-    Frame *mapView = m_form.fraA(1);
+    Frame *mainView = m_form.fraA(frmTypeloom::MainView);
+    Frame *mapView = m_form.fraA(frmTypeloom::MapView);
 
     mapView->setEnabled(true);
     fillMap();
@@ -43,14 +45,14 @@ void CharMapController::ShowCharMap() {
 }
 
 void CharMapController::HideCharMap() {
-    Frame *mainView = m_form.fraA(0);
-    Frame *mapView = m_form.fraA(1);
+    Frame *mainView = m_form.fraA(frmTypeloom::MainView);
+    Frame *mapView = m_form.fraA(frmTypeloom::MapView);
 
     mainView->setEnabled(true);
     mainView->show();
     mapView->hide();
     mapView->setEnabled(false);
-    m_form.setWindowTitle(QStringLiteral("Typeloom"));
+    m_form.setWindowTitle(frmTypeloom::baseTitle());
 }
 
 void CharMapController::fillMap() {

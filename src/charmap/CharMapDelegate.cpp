@@ -1,7 +1,7 @@
 #include "charmap/CharMapDelegate.h"
 
-#include "charmap/symbolglyph.h"
-#include "resources/codepage.h"
+#include "core/codepage.h"
+#include "fonts/symbolglyph.h"
 
 #include <QRawFont>
 

@@ -1,6 +1,6 @@
 #include "components/clsspecialfolders.h"
 
-#include "storage/paths.h"
+#include "core/paths.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "components/clswindowposition.h"
 
-#include "storage/inifile.h"
+#include "core/inifile.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -8,6 +8,8 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 
+namespace Typeloom {
+
 namespace {
 
 // The window's places for option and check boxes assume the indicator of the
@@ -58,7 +60,7 @@ QAction *menuTitleWithAccessKey(const QMenuBar &bar, const QKeySequence &key) {
 
 CommandButton::CommandButton(const QString &name, int index, QWidget *parent)
     : WidgetControl(name, index, parent) {
-    connect(this, &QPushButton::clicked, this, &CommandButton::click);
+    connect(this, &QPushButton::clicked, this, &CommandButton::clickRaised);
 }
 
 // When a button's access key is also a menu title's ("&Exit" and "&Edit"),
@@ -87,7 +89,7 @@ bool CommandButton::setCaption(const QString &caption) {
 CheckBox::CheckBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
     setStyle(indicatorButtonStyle());
-    connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+    connect(this, &QCheckBox::toggled, this, &CheckBox::clickRaised);
 }
 
 bool CheckBox::setCaption(const QString &caption) {
@@ -98,7 +100,7 @@ bool CheckBox::setCaption(const QString &caption) {
 OptionButton::OptionButton(const QString &name, int index, QWidget *parent)
     : WidgetControl(name, index, parent) {
     setStyle(indicatorButtonStyle());
-    connect(this, &QRadioButton::clicked, this, &OptionButton::click);
+    connect(this, &QRadioButton::clicked, this, &OptionButton::clickRaised);
 }
 
 bool OptionButton::setCaption(const QString &caption) {
@@ -115,10 +117,12 @@ void OptionButton::setValue(bool chosen) {
         return;
     }
     setChecked(true);
-    emit click();
+    emit clickRaised();
 }
 
 void OptionButton::mark() {
     const QSignalBlocker blocker(this);
     setChecked(true);
 }
+
+} // namespace Typeloom

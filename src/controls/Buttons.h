@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace Typeloom {
+
 class CommandButton : public WidgetControl<QPushButton> {
     Q_OBJECT
 public:
@@ -16,7 +18,7 @@ public:
     bool setCaption(const QString &caption) override;
 
 signals:
-    void click();
+    void clickRaised();
 
 protected:
     bool event(QEvent *event) override;
@@ -36,7 +38,7 @@ public:
     void setValue(bool ticked) { setChecked(ticked); }
 
 signals:
-    void click();
+    void clickRaised();
 };
 
 // Option buttons sharing a container form one group: choosing one clears the
@@ -57,5 +59,7 @@ public:
     void mark();
 
 signals:
-    void click();
+    void clickRaised();
 };
+
+} // namespace Typeloom

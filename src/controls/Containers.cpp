@@ -1,5 +1,7 @@
 #include "controls/Containers.h"
 
+namespace Typeloom {
+
 Frame::Frame(const QString &name, int index, bool border, QWidget *parent)
     : WidgetControl(name, index, parent) {
     // A panel hides what lies beneath it, such as a large preview behind the
@@ -18,3 +20,5 @@ PictureBox::PictureBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
     setAutoFillBackground(true);
 }
+
+} // namespace Typeloom

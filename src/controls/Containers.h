@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+namespace Typeloom {
+
 // A frame groups controls; with a border it draws a box. Its caption is kept
 // but not drawn: the window's frames carry no visible title.
 class Frame : public WidgetControl<QFrame> {
@@ -27,3 +29,5 @@ public:
 
     QString kindName() const override { return QStringLiteral("PictureBox"); }
 };
+
+} // namespace Typeloom

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+namespace Typeloom {
+
 // What the window's generic code (the caption loader, tests that look controls
 // up by name) needs of any control: its kind, its name and array index, its
 // Tag, and the caption and tooltip properties where the kind has them.
@@ -59,3 +61,5 @@ public:
         return true;
     }
 };
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <functional>
 
+namespace Typeloom {
+
 // One control name shared by several controls told apart by an integer index,
 // with one handler that receives the index.
 template <typename T> class ControlArray {
@@ -26,3 +28,5 @@ public:
 private:
     QMap<int, T *> m_members;
 };
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+namespace Typeloom {
+
 DisabledChildCursor::DisabledChildCursor(QWidget *container)
     : QObject(container)
     , m_container(container) {
@@ -33,3 +35,5 @@ void DisabledChildCursor::showCursorAt(const QPoint &pos) {
     else
         m_container->unsetCursor();
 }
+
+} // namespace Typeloom

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace Typeloom {
+
 // Qt shows the cursor of the nearest enabled ancestor over a disabled widget.
 // A container watched by this object shows, over a disabled child that has a
 // cursor of its own, that child's cursor instead, so a control keeps its
@@ -24,3 +26,5 @@ private:
 
     QWidget *m_container;
 };
+
+} // namespace Typeloom

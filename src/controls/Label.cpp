@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace Typeloom {
+
 namespace {
 // Access-key marks are not shown: "&&" stands for one "&", a single "&" is dropped.
 QString withoutAccessMarks(const QString &text) {
@@ -26,7 +28,7 @@ Label::Label(const QString &name, int index, QWidget *parent)
 bool Label::setCaption(const QString &caption) {
     m_caption = caption;
     showCaption();
-    emit change();
+    emit changeRaised();
     return true;
 }
 
@@ -54,7 +56,7 @@ QColor Label::backColor() const {
 void Label::mouseReleaseEvent(QMouseEvent *event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->pos()))
-        emit click();
+        emit clickRaised();
 }
 
 void Label::showCaption() {
@@ -62,3 +64,5 @@ void Label::showCaption() {
     if (m_autoSize)
         adjustSize();
 }
+
+} // namespace Typeloom

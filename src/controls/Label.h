@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace Typeloom {
+
 // A label whose every caption set raises Change, and which raises Click when
 // pressed while enabled. With mnemonics off an "&" is shown as itself.
 class Label : public WidgetControl<QLabel> {
@@ -21,8 +23,8 @@ public:
     QColor backColor() const;
 
 signals:
-    void change();
-    void click();
+    void changeRaised();
+    void clickRaised();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -34,3 +36,5 @@ private:
     bool m_useMnemonic = true;
     bool m_autoSize = false;
 };
+
+} // namespace Typeloom

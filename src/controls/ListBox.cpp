@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+namespace Typeloom {
+
 ListBox::ListBox(const QString &name, Sorting sorting, QWidget *parent)
     : WidgetControl(name, -1, parent)
     , m_model(new StringListModel(sorting == Sorting::Sorted, this)) {
@@ -199,7 +201,7 @@ void ListBox::onSelectionChanged() {
     if (row == m_listIndex)
         return;
     m_listIndex = row;
-    emit click();
+    emit clickRaised();
 }
 
 void ListBox::updateGrid() {
@@ -211,3 +213,5 @@ void ListBox::updateGrid() {
     const int rowHeight = fontMetrics().height() + 2;
     setGridSize(QSize(columnWidth, rowHeight));
 }
+
+} // namespace Typeloom

@@ -4,6 +4,8 @@
 
 #include <QListView>
 
+namespace Typeloom {
+
 class StringListModel;
 
 // A list of plain strings, sorted (case-insensitive, stable) or in the order
@@ -42,7 +44,7 @@ public:
     int columns() const { return m_columns; }
 
 signals:
-    void click();
+    void clickRaised();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
 
 protected:
@@ -66,3 +68,5 @@ private:
     int m_columns = 0;
     bool m_quiet = false;
 };
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace Typeloom {
+
 MenuItem::MenuItem(const QString &name, int index, QObject *parent)
     : QObject(parent) {
     initControl(name, index);
@@ -25,7 +27,7 @@ MenuItem *MenuItem::createEntry(const QString &name, int index, const QString &c
     item->m_action = new QAction(title->menu());
     item->m_action->setObjectName(item->objectName());
     title->menu()->addAction(item->m_action);
-    connect(item->m_action, &QAction::triggered, item, &MenuItem::click);
+    connect(item->m_action, &QAction::triggered, item, &MenuItem::clickRaised);
     item->setCaption(caption);
     return item;
 }
@@ -54,3 +56,5 @@ bool MenuItem::isVisible() const {
 void MenuItem::setVisible(bool visible) {
     m_action->setVisible(visible);
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace Typeloom {
+
 // A menu entry, or a menu title that holds entries. A caption of "-" makes the
 // entry a separator.
 class MenuItem : public QObject, public Control {
@@ -31,7 +33,7 @@ public:
     void setVisible(bool visible);
 
 signals:
-    void click();
+    void clickRaised();
 
 private:
     MenuItem(const QString &name, int index, QObject *parent);
@@ -40,3 +42,5 @@ private:
     QAction *m_action = nullptr;
     QMenu *m_menu = nullptr;
 };
+
+} // namespace Typeloom

@@ -1,5 +1,7 @@
 #include "controls/ScrollBar.h"
 
+namespace Typeloom {
+
 ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
     : WidgetControl(name, -1, orientation, parent) {
     // A stop in the Tab order, so the arrow and page keys can move it.
@@ -24,12 +26,14 @@ bool ScrollBar::setValueChecked(int newValue) {
 
 void ScrollBar::onValueChanged() {
     if (isSliderDown())
-        emit scroll();
+        emit scrollRaised();
     else
-        emit change();
+        emit changeRaised();
 }
 
 void ScrollBar::onSliderReleased() {
     if (value() != m_valueAtPress)
-        emit change();
+        emit changeRaised();
 }
+
+} // namespace Typeloom

@@ -4,6 +4,8 @@
 
 #include <QScrollBar>
 
+namespace Typeloom {
+
 // A scroll bar whose value changes raise Change, except while the thumb is
 // dragged, when Scroll is raised for every step and Change once on release.
 // A value outside min..max is refused, not clamped.
@@ -22,8 +24,8 @@ public:
     [[nodiscard]] bool setValueChecked(int value);
 
 signals:
-    void change();
-    void scroll();
+    void changeRaised();
+    void scrollRaised();
 
 private:
     void onValueChanged();
@@ -31,3 +33,5 @@ private:
 
     int m_valueAtPress = 0;
 };
+
+} // namespace Typeloom

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Typeloom {
+
 namespace {
 bool lessIgnoringCase(const QString &a, const QString &b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -106,3 +108,5 @@ int StringListModel::lowerBound(const QString &item) const {
         std::lower_bound(m_items.cbegin(), m_items.cend(), item, lessIgnoringCase) -
         m_items.cbegin());
 }
+
+} // namespace Typeloom

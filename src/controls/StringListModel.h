@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+namespace Typeloom {
+
 // Plain strings for a list view, optionally kept in case-insensitive order.
 // Equal names (ignoring case) keep the order in which they were added.
 class StringListModel : public QAbstractListModel {
@@ -32,3 +34,5 @@ private:
     bool m_sorted;
     QStringList m_items;
 };
+
+} // namespace Typeloom

@@ -1,13 +1,17 @@
 #include "controls/TextBox.h"
 
+namespace Typeloom {
+
 TextBox::TextBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
-    connect(this, &QLineEdit::textChanged, this, &TextBox::change);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::changeRaised);
 }
 
 MultiLineTextBox::MultiLineTextBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
     // Tab moves on to the next control rather than being typed into the text.
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::change);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::changeRaised);
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace Typeloom {
+
 // Single-line text box; Change is raised on every change of its text.
 class TextBox : public WidgetControl<QLineEdit> {
     Q_OBJECT
@@ -14,7 +16,7 @@ public:
     QString kindName() const override { return QStringLiteral("TextBox"); }
 
 signals:
-    void change();
+    void changeRaised();
 };
 
 // Multi-line text box for free text; the program only sets its font.
@@ -30,5 +32,7 @@ public:
     void setText(const QString &text) { setPlainText(text); }
 
 signals:
-    void change();
+    void changeRaised();
 };
+
+} // namespace Typeloom

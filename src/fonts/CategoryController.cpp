@@ -1,29 +1,27 @@
 #include "fonts/CategoryController.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "fonts/modsprFnts.h"
 #include "resources/StringTable.h"
 
-namespace {
-constexpr int kFavorites = 4;
-} // namespace
+using namespace Typeloom;
 
 CategoryController::CategoryController(frmTypeloom &form, const FontCatalogue &catalogue,
                                        QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_catalogue(catalogue) {
-    m_form.optSymF.connectEach(&OptionButton::click, this,
+    m_form.optSymF.connectEach(&OptionButton::clickRaised, this,
                                [this](int index) { SelectCategory(index); });
 }
 
 void CategoryController::SelectCategory(int index) {
     m_form.lstQM->clear();
-    m_form.lblDum(1)->setCaption(QStringLiteral("Loading..."));
-    if (index >= 0 && index < kFavorites) {
+    m_form.lblDum(frmTypeloom::CountHeading)->setCaption(QStringLiteral("Loading..."));
+    if (index >= 0 && index < frmTypeloom::FavoriteFonts) {
         modsprFnts::FontCategory = static_cast<qint16>(index);
         modsprFnts::ListFonts(*m_form.fntLst, m_catalogue);
-    } else if (index == kFavorites) {
+    } else if (index == frmTypeloom::FavoriteFonts) {
         m_form.fntLst->clear();
         m_form.fntLst->addItems(m_form.List1->items());
     }
@@ -33,7 +31,7 @@ void CategoryController::SelectCategory(int index) {
 
 void CategoryController::UpdateJumpLabels() {
     const QPalette system;
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < frmTypeloom::kJumpLabelCount; ++i) {
         Label *label = m_form.lblF(i);
         const QString character = label->caption().value_or(QString()).trimmed();
         const bool listed = m_form.fntLst->findString(character) > -1;
@@ -53,6 +51,7 @@ void CategoryController::RemoveSelectedFont() {
 }
 
 void CategoryController::showCount() {
-    m_form.lblDum(1)->setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
-                                 QString::number(m_form.fntLst->listCount()));
+    m_form.lblDum(frmTypeloom::CountHeading)
+        ->setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
+                     QString::number(m_form.fntLst->listCount()));
 }

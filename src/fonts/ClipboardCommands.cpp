@@ -1,15 +1,19 @@
 #include "fonts/ClipboardCommands.h"
 
-#include "app/Clipboard.h"
-#include "app/frmTypeloom.h"
+#include "app/window/Clipboard.h"
+#include "app/window/frmTypeloom.h"
+
+using namespace Typeloom;
 
 ClipboardCommands::ClipboardCommands(frmTypeloom &form, Clipboard &clipboard, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_clipboard(clipboard) {
-    connect(m_form.cmdCopy, &CommandButton::click, this, &ClipboardCommands::CopyFontName);
-    connect(m_form.mnuEdits(0), &MenuItem::click, this, &ClipboardCommands::CopyFontName);
-    connect(m_form.mnuEdits(1), &MenuItem::click, this, &ClipboardCommands::CopySelectedChar);
+    connect(m_form.cmdCopy, &CommandButton::clickRaised, this, &ClipboardCommands::CopyFontName);
+    connect(m_form.mnuEdits(frmTypeloom::CopyFontNameEntry), &MenuItem::clickRaised, this,
+            &ClipboardCommands::CopyFontName);
+    connect(m_form.mnuEdits(frmTypeloom::CopySelectedCharEntry), &MenuItem::clickRaised, this,
+            &ClipboardCommands::CopySelectedChar);
 }
 
 void ClipboardCommands::CopyFontName() {

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+namespace Typeloom {
 class Clipboard;
+}
 class frmTypeloom;
 
 // The Edit menu's copy commands and the buttons that share them: the name of
@@ -11,7 +13,7 @@ class frmTypeloom;
 class ClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    ClipboardCommands(frmTypeloom &form, Clipboard &clipboard, QObject *parent = nullptr);
+    ClipboardCommands(frmTypeloom &form, Typeloom::Clipboard &clipboard, QObject *parent = nullptr);
 
     // The font of the preview label: the last family previewed successfully, or
     // the label's design font before the first preview.
@@ -23,5 +25,5 @@ private:
     void copy(const QString &text);
 
     frmTypeloom &m_form;
-    Clipboard &m_clipboard;
+    Typeloom::Clipboard &m_clipboard;
 };

@@ -1,17 +1,16 @@
 #include "fonts/FavoritesController.h"
 
-#include "app/frmTypeloom.h"
-#include "app/globals.h"
+#include "app/window/frmTypeloom.h"
+#include "core/favoritesformat.h"
+#include "core/globals.h"
 #include "fonts/CategoryController.h"
 #include "storage/favoritesfile.h"
-#include "storage/favoritesformat.h"
 
 #include <QMenu>
 
+using namespace Typeloom;
+
 namespace {
-constexpr int kFavoritesCategory = 4;
-constexpr int kAddEntry = 1;
-constexpr int kRemoveEntry = 3;
 
 QString favoritesPath() {
     return favoritesFile::favoritesFilePath(globals::sStoragePath);
@@ -27,7 +26,7 @@ FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &position) {
                 onFontListMouseUp(button, position);
             });
-    m_form.mnuFavorites.connectEach(&MenuItem::click, this,
+    m_form.mnuFavorites.connectEach(&MenuItem::clickRaised, this,
                                     [this](int index) { onFavoritesMenuClick(index); });
 }
 
@@ -61,15 +60,17 @@ void FavoritesController::onFontListMouseUp(Qt::MouseButton button, const QPoint
     if (button != Qt::RightButton)
         return;
     const bool hasSelection = m_form.fntLst->listIndex() > -1;
-    const bool showingFavorites = m_form.optSymF(kFavoritesCategory)->value();
-    m_form.mnuFavorites(kAddEntry)->setEnabled(!showingFavorites && hasSelection);
-    m_form.mnuFavorites(kRemoveEntry)->setEnabled(showingFavorites && hasSelection);
+    const bool showingFavorites = m_form.optSymF(frmTypeloom::FavoriteFonts)->value();
+    m_form.mnuFavorites(frmTypeloom::AddFavoriteEntry)
+        ->setEnabled(!showingFavorites && hasSelection);
+    m_form.mnuFavorites(frmTypeloom::RemoveFavoriteEntry)
+        ->setEnabled(showingFavorites && hasSelection);
     m_form.mnuFavs->menu()->popup(m_form.fntLst->viewport()->mapToGlobal(position));
 }
 
 void FavoritesController::onFavoritesMenuClick(int index) {
-    if (index == kAddEntry)
+    if (index == frmTypeloom::AddFavoriteEntry)
         AddFavorite();
-    else if (index == kRemoveEntry)
+    else if (index == frmTypeloom::RemoveFavoriteEntry)
         m_categories.RemoveSelectedFont();
 }

@@ -23,7 +23,10 @@ struct FontFamilyRecord {
 // Where the installed font families come from. The window asks for the whole list
 // each time a category is chosen; the order of the records carries no meaning.
 class FontCatalogue {
+    Q_DISABLE_COPY(FontCatalogue)
+
 public:
+    FontCatalogue() = default;
     virtual ~FontCatalogue();
     virtual QList<FontFamilyRecord> families() const = 0;
 };

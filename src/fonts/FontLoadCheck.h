@@ -35,7 +35,10 @@ struct FontApplyError {
 // before applying a name, because Qt never fails to apply one: it silently
 // substitutes another family.
 class FontLoadCheck {
+    Q_DISABLE_COPY(FontLoadCheck)
+
 public:
+    FontLoadCheck() = default;
     virtual ~FontLoadCheck();
     // No value when the family can be applied.
     virtual std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const = 0;

@@ -1,12 +1,14 @@
 #include "fonts/PreviewController.h"
 
-#include "app/MessageBox.h"
-#include "app/frmTypeloom.h"
+#include "app/window/MessageBox.h"
+#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
 #include <QStringList>
+
+using namespace Typeloom;
 
 namespace {
 // Changes one property of a widget's font and leaves the others as they are.
@@ -46,14 +48,14 @@ PreviewController::PreviewController(frmTypeloom &form, const FontLoadCheck &fon
     , m_fontCheck(fontCheck)
     , m_messageBox(messageBox)
     , m_categories(categories) {
-    connect(m_form.fntLst, &ListBox::click, this, [this] { PreviewFont(*m_form.fntLst); });
-    connect(m_form.lstQM, &ListBox::click, this, [this] { PreviewFont(*m_form.lstQM); });
+    connect(m_form.fntLst, &ListBox::clickRaised, this, [this] { PreviewFont(*m_form.fntLst); });
+    connect(m_form.lstQM, &ListBox::clickRaised, this, [this] { PreviewFont(*m_form.lstQM); });
     // Scroll comes with every step of a thumb drag, so the preview follows the drag.
-    connect(m_form.vscVS, &ScrollBar::change, this, &PreviewController::applySize);
-    connect(m_form.vscVS, &ScrollBar::scroll, this, &PreviewController::applySize);
-    connect(m_form.chkBold, &CheckBox::click, this, &PreviewController::applyBold);
-    connect(m_form.chkItalic, &CheckBox::click, this, &PreviewController::applyItalic);
-    connect(m_form.lblS, &Label::change, this, &PreviewController::updateViewButton);
+    connect(m_form.vscVS, &ScrollBar::changeRaised, this, &PreviewController::applySize);
+    connect(m_form.vscVS, &ScrollBar::scrollRaised, this, &PreviewController::applySize);
+    connect(m_form.chkBold, &CheckBox::clickRaised, this, &PreviewController::applyBold);
+    connect(m_form.chkItalic, &CheckBox::clickRaised, this, &PreviewController::applyItalic);
+    connect(m_form.lblS, &Label::changeRaised, this, &PreviewController::updateViewButton);
     connect(&m_watch, &LoadedFontWatch::fontFilesChanged, this,
             &PreviewController::dropChangedFont);
 }
@@ -129,7 +131,8 @@ void PreviewController::applyItalic() {
 }
 
 void PreviewController::updateViewButton() {
-    m_form.cmdOKC(1)->setEnabled(!m_form.lblS->caption().value_or(QString()).isEmpty());
+    m_form.cmdOKC(frmTypeloom::ViewCharsButton)
+        ->setEnabled(!m_form.lblS->caption().value_or(QString()).isEmpty());
 }
 
 void PreviewController::reportFontError(const QString &name, const FontApplyError &error) {

@@ -7,8 +7,12 @@
 #include <QString>
 
 class CategoryController;
+namespace Typeloom {
 class ListBox;
+}
+namespace Typeloom {
 class MessageBox;
+}
 class frmTypeloom;
 
 // Lines of the preview sample; the quick match shows the first four alone.
@@ -29,13 +33,14 @@ QString fontErrorText(const QString &name, const FontApplyError &error);
 class PreviewController : public QObject {
     Q_OBJECT
 public:
-    PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck, MessageBox &messageBox,
-                      CategoryController &categories, QObject *parent = nullptr);
+    PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck,
+                      Typeloom::MessageBox &messageBox, CategoryController &categories,
+                      QObject *parent = nullptr);
 
     // `list` is fntLst or lstQM. A family from fntLst that cannot be applied
     // empties the preview and offers to remove the name; one from lstQM is
     // passed over silently, leaving the last good font in place.
-    void PreviewFont(ListBox &list);
+    void PreviewFont(Typeloom::ListBox &list);
 
 private:
     void applyFamily(const QString &name);
@@ -49,7 +54,7 @@ private:
 
     frmTypeloom &m_form;
     const FontLoadCheck &m_fontCheck;
-    MessageBox &m_messageBox;
+    Typeloom::MessageBox &m_messageBox;
     CategoryController &m_categories;
     LoadedFontWatch m_watch;
 };

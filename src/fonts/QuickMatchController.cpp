@@ -1,19 +1,19 @@
 #include "fonts/QuickMatchController.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
+#include "core/quickmatch.h"
 #include "fonts/PreviewController.h"
-#include "fonts/quickmatch.h"
 
-namespace {
-const QString Heading = QStringLiteral("Font begins with:");
-} // namespace
+using namespace Typeloom;
+
+namespace {} // namespace
 
 QuickMatchController::QuickMatchController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
     , m_form(form) {
-    connect(m_form.txtS, &TextBox::change, this, [this] { QuickMatch(m_form.txtS->text()); });
-    connect(m_form.chkQ, &CheckBox::click, this, [this] { QuickMatch(m_form.txtS->text()); });
-    m_form.lblF.connectEach(&Label::click, this, [this](int index) { jumpTo(index); });
+    connect(m_form.txtS, &TextBox::changeRaised, this, [this] { QuickMatch(m_form.txtS->text()); });
+    connect(m_form.chkQ, &CheckBox::clickRaised, this, [this] { QuickMatch(m_form.txtS->text()); });
+    m_form.lblF.connectEach(&Label::clickRaised, this, [this](int index) { jumpTo(index); });
 }
 
 void QuickMatchController::QuickMatch(const QString &text) {
@@ -31,7 +31,9 @@ void QuickMatchController::QuickMatch(const QString &text) {
     m_form.lblS->setCaption(previewSample(ShortSampleLines));
     // Selecting raises the list's Click, which previews the first match.
     m_form.lstQM->setListIndex(0);
-    m_form.lblDum(2)->setCaption(Heading + QStringLiteral(" (") + text + QLatin1Char(')'));
+    m_form.lblDum(frmTypeloom::QuickMatchHeading)
+        ->setCaption(frmTypeloom::quickMatchHeading() + QStringLiteral(" (") + text +
+                     QLatin1Char(')'));
 }
 
 void QuickMatchController::jumpTo(int labelIndex) {
@@ -42,5 +44,5 @@ void QuickMatchController::jumpTo(int labelIndex) {
 void QuickMatchController::reset() {
     m_form.lblS->setCaption(QString());
     m_form.lstQM->clear();
-    m_form.lblDum(2)->setCaption(Heading);
+    m_form.lblDum(frmTypeloom::QuickMatchHeading)->setCaption(frmTypeloom::quickMatchHeading());
 }

@@ -1,6 +1,6 @@
 #include "fonts/glyphcoverage.h"
 
-#include "resources/codepage.h"
+#include "core/codepage.h"
 
 #include <QRawFont>
 

@@ -2,6 +2,8 @@
 
 #include "controls/ListBox.h"
 
+using namespace Typeloom;
+
 namespace modsprFnts {
 
 qint16 FontCategory = 0;

@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+namespace Typeloom {
 class ListBox;
+}
 
 // Fills a list with the installed families of one category.
 namespace modsprFnts {
@@ -24,6 +26,6 @@ bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 cate
 int EnumFontFamProc(const FontFamilyRecord &family, int fontType, QStringList &names);
 
 // Empties the list and fills it with the families of the category in force.
-void ListFonts(ListBox &list, const FontCatalogue &catalogue);
+void ListFonts(Typeloom::ListBox &list, const FontCatalogue &catalogue);
 
 } // namespace modsprFnts

@@ -1,9 +1,10 @@
 #include "resources/modLoadRes.h"
 
-#include "app/frmTypeloom.h"
 #include "controls/Control.h"
+#include "core/numerictext.h"
 #include "resources/StringTable.h"
-#include "storage/numerictext.h"
+
+using namespace Typeloom;
 
 namespace modLoadRes {
 
@@ -71,9 +72,9 @@ void LoadResTexts(const QList<Control *> &controls, const TextSource &texts) {
     }
 }
 
-void LoadResTexts(frmTypeloom &form) {
+void LoadResTexts(const QList<Control *> &controls) {
     // The window itself carries no Tag, so its caption is left as it is.
-    LoadResTexts(form.controls(), &StringTable::text);
+    LoadResTexts(controls, &StringTable::text);
 }
 
 } // namespace modLoadRes

@@ -5,8 +5,9 @@
 #include <functional>
 #include <optional>
 
+namespace Typeloom {
 class Control;
-class frmTypeloom;
+}
 
 // Replaces the placeholder captions of the window's controls by the numbered
 // texts of the string table.
@@ -17,12 +18,13 @@ using TextSource = std::function<std::optional<QString>(int)>;
 // Whether the text reads as a number, blanks around it allowed.
 bool isNumeric(const QString &text);
 
-void LoadResTexts(frmTypeloom &form);
+// Puts the string table's texts on the window's controls.
+void LoadResTexts(const QList<Typeloom::Control *> &controls);
 
 // Walks the controls in the order given. A menu is tested on its caption,
 // every other control on its Tag and then its tooltip. A failure (a number with
 // no text, a property the control lacks) leaves that text as it was and, for
 // the rest of that control, blocks further changes.
-void LoadResTexts(const QList<Control *> &controls, const TextSource &texts);
+void LoadResTexts(const QList<Typeloom::Control *> &controls, const TextSource &texts);
 
 } // namespace modLoadRes

@@ -1,8 +1,8 @@
 #include "storage/favoritesfile.h"
 
-#include "storage/atomicfile.h"
-#include "storage/favoritesformat.h"
-#include "storage/paths.h"
+#include "core/atomicfile.h"
+#include "core/favoritesformat.h"
+#include "core/paths.h"
 
 #include <QFileInfo>
 

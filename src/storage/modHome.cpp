@@ -1,12 +1,12 @@
 #include "storage/modHome.h"
 
-#include "app/globals.h"
 #include "components/clsfilesystem.h"
 #include "components/clsregistry.h"
 #include "components/clsspecialfolders.h"
 #include "components/componentfactory.h"
-#include "storage/paths.h"
-#include "version.h"
+#include "core/globals.h"
+#include "core/paths.h"
+#include "core/version.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

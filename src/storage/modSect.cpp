@@ -1,6 +1,6 @@
 #include "storage/modSect.h"
 
-#include "storage/inifile.h"
+#include "core/inifile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/LayoutController.h"
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
 #include "resources/modLoadRes.h"
 
@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+using namespace Typeloom;
 
 // The window as it is created, before start-up runs: every control in its
 // container at its place, with its caption, Tag, font and state.
@@ -279,7 +281,7 @@ bool indicatorInside(QAbstractButton *button) {
 // in faces of the design widths and indicators of the design size.
 void TestMainWindow::captionsFitTheirControls() {
     frmTypeloom form;
-    modLoadRes::LoadResTexts(form);
+    modLoadRes::LoadResTexts(form.controls());
     for (Control *control : form.controls()) {
         QWidget *widget = widgetOf(control);
         auto *button = qobject_cast<QAbstractButton *>(widget);
@@ -301,9 +303,9 @@ void TestMainWindow::captionsFitTheirControls() {
 // presses or focuses the button.
 void TestMainWindow::menuWinsASharedAccessKey() {
     frmTypeloom form;
-    modLoadRes::LoadResTexts(form);
+    modLoadRes::LoadResTexts(form.controls());
     QCOMPARE(form.cmdOKC(0)->text(), QStringLiteral("&Exit"));
-    QSignalSpy exits(form.cmdOKC(0), &CommandButton::click);
+    QSignalSpy exits(form.cmdOKC(0), &CommandButton::clickRaised);
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -345,7 +347,8 @@ void TestMainWindow::menus_data() {
     QTest::addColumn<bool>("enabled");
 
     auto row = [](const char *name, int index, const char *caption, bool enabled = true) {
-        QTest::newRow((QByteArray(name) + '(' + QByteArray::number(index) + ')').constData())
+        QTest::newRow(
+            QByteArray(QByteArray(name) + '(' + QByteArray::number(index) + ')').constData())
             << QString::fromLatin1(name) << index << QString::fromLatin1(caption) << enabled;
     };
     row("mnuFiles", 0, "&Print");

@@ -1,12 +1,12 @@
 #include "app/TypeloomApp.h"
-#include "app/frmTypeloom.h"
+#include "app/ViewCommands.h"
+#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
-#include "charmap/ViewCommands.h"
-#include "charmap/keystroke.h"
-#include "charmap/symbolglyph.h"
+#include "core/keystroke.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "fonts/PreviewController.h"
+#include "fonts/symbolglyph.h"
 #include "printing/ChrMapPrinter.h"
 #include "resources/modLoadRes.h"
 #include "storage/TestFiles.h"
@@ -23,6 +23,8 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 const QString Hint = QStringLiteral("Typeloom   Symbol -> Keystroke: ");
@@ -53,7 +55,7 @@ struct Fixture {
     ViewCommands commands{form, charMap, categories, clipboardCommands, printer};
 
     Fixture() {
-        modLoadRes::LoadResTexts(form);
+        modLoadRes::LoadResTexts(form.controls());
         form.optSymF(0)->setValue(true);
         form.show();
         QApplication::setActiveWindow(&form);
@@ -265,7 +267,7 @@ void TestCharMap::sizeRule() {
         QVERIFY(f.form.hscF->setValueChecked(9));
     // The label is the rule's last step: when it changes, the list is sized.
     std::pair<int, int> listWhenLabelled;
-    connect(f.form.lblSize, &Label::change, this, [&] {
+    connect(f.form.lblSize, &Label::changeRaised, this, [&] {
         listWhenLabelled = {f.form.lstChrs->columns(), f.form.lstChrs->font().pointSize()};
     });
     f.setMapSize(points, dragged);

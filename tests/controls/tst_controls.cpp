@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Typeloom;
+
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
@@ -75,13 +77,14 @@ void TestControls::search_data() {
     for (bool sorted : {true, false}) {
         const QByteArray kind = sorted ? "sorted " : "unsorted ";
         const int arch = sorted ? 1 : 3;
-        QTest::newRow(kind + "prefix found") << sorted << "ar" << arch << -1;
-        QTest::newRow(kind + "other case") << sorted << "ARCH" << arch << arch;
-        QTest::newRow(kind + "exact lower")
+        QTest::newRow((kind + "prefix found").constData()) << sorted << "ar" << arch << -1;
+        QTest::newRow((kind + "other case").constData()) << sorted << "ARCH" << arch << arch;
+        QTest::newRow((kind + "exact lower").constData())
             << sorted << "aster" << (sorted ? 3 : 0) << (sorted ? 3 : 0);
-        QTest::newRow(kind + "not found") << sorted << "b" << -1 << -1;
-        QTest::newRow(kind + "longer than any") << sorted << "Arch Bold Italic" << -1 << -1;
-        QTest::newRow(kind + "empty text") << sorted << "" << 0 << -1;
+        QTest::newRow((kind + "not found").constData()) << sorted << "b" << -1 << -1;
+        QTest::newRow((kind + "longer than any").constData())
+            << sorted << "Arch Bold Italic" << -1 << -1;
+        QTest::newRow((kind + "empty text").constData()) << sorted << "" << 0 << -1;
     }
 }
 
@@ -100,7 +103,7 @@ void TestControls::clickOnEverySelectionChange() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.show();
-    QSignalSpy clicks(&list, &ListBox::click);
+    QSignalSpy clicks(&list, &ListBox::clickRaised);
 
     list.setListIndex(1);
     QCOMPARE(clicks.count(), 1);
@@ -149,7 +152,7 @@ void TestControls::removingSelectedEntryLeavesNothingSelected() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.setListIndex(1);
-    QSignalSpy clicks(&list, &ListBox::click);
+    QSignalSpy clicks(&list, &ListBox::clickRaised);
     list.removeItem(1);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.items(), QStringList({"A", "C"}));
@@ -184,7 +187,7 @@ void TestControls::gainingFocusSelectsNothing() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.show();
-    QSignalSpy clicks(&list, &ListBox::click);
+    QSignalSpy clicks(&list, &ListBox::clickRaised);
     QFocusEvent focusIn(QEvent::FocusIn, reason);
     QApplication::sendEvent(&list, &focusIn);
     QCOMPARE(clicks.count(), 0);
@@ -209,7 +212,7 @@ void TestControls::userCannotEmptyTheSelection() {
     list.addItems({"A", "B", "C"});
     list.show();
     list.setListIndex(1);
-    QSignalSpy clicks(&list, &ListBox::click);
+    QSignalSpy clicks(&list, &ListBox::clickRaised);
     const QRect second = list.visualRect(list.model()->index(1, 0));
     if (gesture == QLatin1String("ctrl-click"))
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
@@ -228,7 +231,7 @@ void TestControls::entryRemovedByItsClickStaysRemoved() {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems({"A", "B", "C"});
     list.show();
-    connect(&list, &ListBox::click, &list, [&list] { list.removeItem(list.listIndex()); });
+    connect(&list, &ListBox::clickRaised, &list, [&list] { list.removeItem(list.listIndex()); });
     const QRect second = list.visualRect(list.model()->index(1, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(list.items(), QStringList({"A", "C"}));
@@ -289,7 +292,7 @@ void TestControls::scrollBarMovesByKeys() {
     bar.setLimits(2, 80, 1, 10);
     QVERIFY(bar.setValueChecked(14));
     QVERIFY(bar.focusPolicy() & Qt::TabFocus);
-    QSignalSpy changes(&bar, &ScrollBar::change);
+    QSignalSpy changes(&bar, &ScrollBar::changeRaised);
     QTest::keyClick(&bar, Qt::Key_PageDown);
     QTest::keyClick(&bar, Qt::Key_Down);
     QCOMPARE(bar.value(), 25);
@@ -356,7 +359,7 @@ void TestControls::scrollBarRefusesOutOfRange() {
     ScrollBar bar(QStringLiteral("vscVS"), Qt::Vertical);
     bar.setLimits(2, 80, 1, 10);
     QVERIFY(bar.setValueChecked(14));
-    QSignalSpy changes(&bar, &ScrollBar::change);
+    QSignalSpy changes(&bar, &ScrollBar::changeRaised);
     QVERIFY(!bar.setValueChecked(81));
     QVERIFY(!bar.setValueChecked(1));
     QCOMPARE(bar.value(), 14);
@@ -368,8 +371,8 @@ void TestControls::scrollBarRefusesOutOfRange() {
 void TestControls::scrollBarDragRaisesScrollThenChange() {
     ScrollBar bar(QStringLiteral("hscF"), Qt::Horizontal);
     bar.setLimits(8, 80, 1, 1);
-    QSignalSpy changes(&bar, &ScrollBar::change);
-    QSignalSpy scrolls(&bar, &ScrollBar::scroll);
+    QSignalSpy changes(&bar, &ScrollBar::changeRaised);
+    QSignalSpy scrolls(&bar, &ScrollBar::scrollRaised);
     bar.setSliderDown(true);
     bar.setSliderPosition(20);
     bar.setSliderPosition(30);
@@ -382,7 +385,7 @@ void TestControls::scrollBarDragRaisesScrollThenChange() {
 
 void TestControls::labelChangeAndAmpersand() {
     Label label(QStringLiteral("lblS"));
-    QSignalSpy changes(&label, &Label::change);
+    QSignalSpy changes(&label, &Label::changeRaised);
     label.setUseMnemonic(false);
     label.setCaption(QStringLiteral("Fish & Chips"));
     QCOMPARE(label.text(), QStringLiteral("Fish & Chips"));
@@ -399,16 +402,16 @@ void TestControls::optionGroupClearsOthersAndClicks() {
     QWidget panel;
     OptionButton first(QStringLiteral("optSymF"), 0, &panel);
     OptionButton second(QStringLiteral("optSymF"), 1, &panel);
-    QSignalSpy firstClicks(&first, &OptionButton::click);
-    QSignalSpy secondClicks(&second, &OptionButton::click);
+    QSignalSpy firstClicks(&first, &OptionButton::clickRaised);
+    QSignalSpy secondClicks(&second, &OptionButton::clickRaised);
 
     first.setValue(true);
     QCOMPARE(firstClicks.count(), 1);
-    second.QAbstractButton::click(); // as a user's click
+    second.click(); // as a user's click
     QVERIFY(second.value());
     QVERIFY(!first.value());
     QCOMPARE(secondClicks.count(), 1);
-    second.QAbstractButton::click(); // choosing the chosen one again still clicks
+    second.click(); // choosing the chosen one again still clicks
     QCOMPARE(secondClicks.count(), 2);
     first.mark();
     QVERIFY(first.value() && !second.value());

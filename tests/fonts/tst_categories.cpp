@@ -1,10 +1,12 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/modsprFnts.h"
 #include "support/FakeFontCatalogue.h"
 
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 constexpr int TT = FontType::TrueType;
@@ -124,7 +126,7 @@ void TestCategories::choosingShownCategoryRebuilds() {
     form.lstQM->addItem(QStringLiteral("Courier New"));
     catalogue.setFamilies({{"Arial", TT, false}, {"Courier New", TT, false}, {"Bahn", TT, false}});
 
-    form.optSymF(0)->QAbstractButton::click();
+    form.optSymF(0)->click();
     QCOMPARE(catalogue.enumerationCount(), 2);
     QCOMPARE(form.fntLst->items(), QStringList({"Arial", "Bahn", "Courier New"}));
     QCOMPARE(form.fntLst->listIndex(), -1);

@@ -1,4 +1,4 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "fonts/PreviewController.h"
@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/frmTypeloom.h"
-#include "app/globals.h"
+#include "app/window/frmTypeloom.h"
+#include "core/globals.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FavoritesController.h"
 #include "storage/TestFiles.h"
@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 constexpr int TT = FontType::TrueType;

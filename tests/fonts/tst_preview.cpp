@@ -1,4 +1,4 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FontFixtures.h"
 #include "fonts/FontconfigLoadCheck.h"
@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 
@@ -150,7 +152,7 @@ void TestPreview::arrowKeysPreviewEachEntry() {
     w.form.fntLst->setFocus();
     w.form.fntLst->setListIndex(0);
 
-    for (const QString &expected : {"DejaVu Serif", "Tahoma"}) {
+    for (const QString &expected : {QStringLiteral("DejaVu Serif"), QStringLiteral("Tahoma")}) {
         QTest::keyClick(w.form.fntLst, Qt::Key_Down);
         QCOMPARE(w.form.lblS->font().family(), expected);
     }

@@ -1,12 +1,14 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
+#include "core/quickmatch.h"
 #include "fonts/CategoryController.h"
 #include "fonts/PreviewController.h"
 #include "fonts/QuickMatchController.h"
-#include "fonts/quickmatch.h"
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
 
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 
@@ -102,7 +104,7 @@ void TestQuickMatch::searchListsRun() {
     // An earlier search, so that an unmatched one has something to clear.
     w.form.txtS->setText("b");
     QStringList captions;
-    QObject::connect(w.form.lblS, &Label::change, [&] { captions.append(w.caption()); });
+    QObject::connect(w.form.lblS, &Label::changeRaised, [&] { captions.append(w.caption()); });
 
     w.form.txtS->setText(text);
 

@@ -1,9 +1,11 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "controls/Control.h"
 #include "resources/StringTable.h"
 #include "resources/modLoadRes.h"
 
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 // A control whose caption and tooltip can be missing or refuse to be set.
@@ -74,7 +76,7 @@ void TestLoadResTexts::windowCaptionsAfterLoading() {
     QFETCH(int, index);
     QFETCH(QString, caption);
     frmTypeloom form;
-    modLoadRes::LoadResTexts(form);
+    modLoadRes::LoadResTexts(form.controls());
     Control *control = form.control(name, index);
     QVERIFY(control);
     QCOMPARE(control->caption().value_or(QString()), caption);

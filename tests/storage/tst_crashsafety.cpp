@@ -1,10 +1,10 @@
 // Kills a process many times while it rewrites the settings and favourites
 // files, and checks that each file is always whole: the old content or the new.
 
+#include "core/favoritesformat.h"
+#include "core/inidocument.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/favoritesformat.h"
-#include "storage/inidocument.h"
 #include "storage/modSect.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "core/favoritesformat.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/favoritesformat.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "storage/inidocument.h"
+#include "core/inidocument.h"
 
 #include <QRegularExpression>
 #include <QTest>

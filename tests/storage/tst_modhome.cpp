@@ -1,6 +1,6 @@
-#include "app/globals.h"
 #include "components/clsspecialfolders.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
 #include "storage/modHome.h"

@@ -1,6 +1,6 @@
+#include "core/numerictext.h"
 #include "storage/TestFiles.h"
 #include "storage/modSect.h"
-#include "storage/numerictext.h"
 
 #include <QDateTime>
 #include <QDir>

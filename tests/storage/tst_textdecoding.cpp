@@ -1,5 +1,5 @@
-#include "resources/codepage.h"
-#include "storage/textdecoding.h"
+#include "core/codepage.h"
+#include "core/textdecoding.h"
 
 #include <QStringDecoder>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clipboard.h"
+#include "app/window/Clipboard.h"
 
 #include <QStringList>
 
@@ -8,7 +8,7 @@
 
 // A clipboard of its own: holds what was last set, nothing after clear(), and
 // logs each call so a test sees that the clipboard was emptied before being set.
-class FakeClipboard : public Clipboard {
+class FakeClipboard : public Typeloom::Clipboard {
 public:
     // No value while the clipboard is empty.
     std::optional<QString> text() const { return m_text; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/MessageBox.h"
+#include "app/window/MessageBox.h"
 
 #include <QList>
 
 // Records every box the program shows and answers each with a chosen answer.
-class FakeMessageBox : public MessageBox {
+class FakeMessageBox : public Typeloom::MessageBox {
 public:
     struct Shown {
         QWidget *parent = nullptr;

@@ -1,4 +1,4 @@
-#include "resources/codepage.h"
+#include "core/codepage.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "storage/numerictext.h"
+#include "core/numerictext.h"
 
 #include <QRegularExpression>
 

@@ -1,14 +1,14 @@
-#include "charmap/ViewCommands.h"
+#include "app/ViewCommands.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "printing/ChrMapPrinter.h"
 
+using namespace Typeloom;
+
 namespace {
-enum Button { Exit = 0, ViewChars = 1, Ok = 2, Copy = 3, PrintMap = 4 };
-enum ViewEntry { ViewCharMap = 0, FirstCategory = 2, LastCategory = 6 };
 constexpr int kPortrait = 0;
 } // namespace
 
@@ -21,28 +21,28 @@ ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,
     , m_categories(categories)
     , m_clipboard(clipboard)
     , m_printer(printer) {
-    m_form.cmdOKC.connectEach(&CommandButton::click, this,
+    m_form.cmdOKC.connectEach(&CommandButton::clickRaised, this,
                               [this](int index) { onCmdOKCClick(index); });
-    m_form.mnuViews.connectEach(&MenuItem::click, this,
+    m_form.mnuViews.connectEach(&MenuItem::clickRaised, this,
                                 [this](int index) { onMnuViewsClick(index); });
 }
 
 void ViewCommands::onCmdOKCClick(int index) {
     switch (index) {
-    case Exit:
+    case frmTypeloom::ExitButton:
         // The window's close raises QueryUnload and Unload, like the title bar.
         m_form.close();
         break;
-    case ViewChars:
+    case frmTypeloom::ViewCharsButton:
         m_charMap.ShowCharMap();
         break;
-    case Ok:
+    case frmTypeloom::OkButton:
         m_charMap.HideCharMap();
         break;
-    case Copy:
+    case frmTypeloom::CopyButton:
         m_clipboard.CopySelectedChar();
         break;
-    case PrintMap:
+    case frmTypeloom::PrintMapButton:
         m_printer.PrintChrMap(kPortrait);
         break;
     default:
@@ -51,10 +51,11 @@ void ViewCommands::onCmdOKCClick(int index) {
 }
 
 void ViewCommands::onMnuViewsClick(int index) {
-    if (index == ViewCharMap) {
+    if (index == frmTypeloom::ViewCharMapEntry) {
         m_charMap.ShowCharMap();
-    } else if (index >= FirstCategory && index <= LastCategory) {
-        const int category = index - FirstCategory;
+    } else if (index >= frmTypeloom::FirstCategoryEntry &&
+               index <= frmTypeloom::LastCategoryEntry) {
+        const int category = index - frmTypeloom::FirstCategoryEntry;
         m_categories.SelectCategory(category);
         // Marking raises no Click, so the category is not listed a second time.
         m_form.optSymF(category)->mark();

@@ -1,15 +1,18 @@
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "controls/DisabledChildCursor.h"
 #include "controls/twips.h"
+#include "core/version.h"
 #include "resources/AppIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QMenuBar>
+
+using namespace Typeloom;
 
 namespace {
 
@@ -71,7 +74,7 @@ QChar jumpCharacter(int index) {
 frmTypeloom::frmTypeloom(QWidget *parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTypeloom"));
-    setWindowTitle(QStringLiteral("Typeloom"));
+    setWindowTitle(baseTitle());
     setWindowIcon(programIcon());
     setFont(defaultFont());
 
@@ -93,6 +96,10 @@ frmTypeloom::frmTypeloom(QWidget *parent)
 }
 
 frmTypeloom::~frmTypeloom() = default;
+
+QString frmTypeloom::baseTitle() {
+    return QString::fromLatin1(version::kProductName);
+}
 
 template <typename T> T *frmTypeloom::keep(T *control) {
     m_controls.append(control);
@@ -185,7 +192,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
         label->setAutoSize(true);
         label->setCaption(h.caption);
     }
-    lblDum(3)->setAlignment(Qt::AlignCenter);
+    lblDum(PreviewHeading)->setAlignment(Qt::AlignCenter);
 }
 
 void frmTypeloom::buildBottomPanel(QWidget *view) {
@@ -276,7 +283,7 @@ void frmTypeloom::buildDetailPanel(QWidget *view) {
 void frmTypeloom::buildJumpLabels(QWidget *panel) {
     // A label with no font to offer is disabled, yet keeps its pointing hand.
     auto *cursors = new DisabledChildCursor(panel);
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < kJumpLabelCount; ++i) {
         auto *label = keep(new Label(QStringLiteral("lblF"), i, panel));
         lblF.add(i, label);
         const int row = i / 10;
@@ -380,8 +387,8 @@ void frmTypeloom::buildMenus() {
              {2, QStringLiteral("-")},
              {3, QStringLiteral("Remove")},
              {4, QStringLiteral("-")}});
-    mnuFavorites(1)->setEnabled(false);
-    mnuFavorites(3)->setEnabled(false);
+    mnuFavorites(AddFavoriteEntry)->setEnabled(false);
+    mnuFavorites(RemoveFavoriteEntry)->setEnabled(false);
 
     for (MenuItem *title : {mnuFile, mnuEdit, mnuView, mnuHelp})
         menuBar()->addMenu(title->menu());

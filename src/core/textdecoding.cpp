@@ -1,6 +1,6 @@
-#include "storage/textdecoding.h"
+#include "core/textdecoding.h"
 
-#include "resources/codepage.h"
+#include "core/codepage.h"
 
 #include <QStringDecoder>
 

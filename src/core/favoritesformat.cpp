@@ -1,6 +1,6 @@
-#include "storage/favoritesformat.h"
+#include "core/favoritesformat.h"
 
-#include "storage/textdecoding.h"
+#include "core/textdecoding.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "storage/atomicfile.h"
+#include "core/atomicfile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,9 @@
-#include "app/Clipboard.h"
+#include "app/window/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+namespace Typeloom {
 
 void QtClipboard::clear() {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -16,3 +18,5 @@ void QtClipboard::setText(const QString &text) {
     if (clipboard->supportsSelection())
         clipboard->setText(text, QClipboard::Selection);
 }
+
+} // namespace Typeloom

@@ -1,4 +1,4 @@
-#include "charmap/mapsize.h"
+#include "core/mapsize.h"
 
 int columnsForMapSize(int points) {
     if (points <= 20)

@@ -1,6 +1,6 @@
-#include "storage/inifile.h"
+#include "core/inifile.h"
 
-#include "storage/atomicfile.h"
+#include "core/atomicfile.h"
 
 #include <QFileInfo>
 

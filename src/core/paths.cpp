@@ -1,4 +1,4 @@
-#include "storage/paths.h"
+#include "core/paths.h"
 
 QString joinPath(const QString &folder, const QString &name) {
     if (folder.endsWith(u'/'))

@@ -1,6 +1,6 @@
-#include "app/versionnumber.h"
+#include "core/versionnumber.h"
 
-#include "version.h"
+#include "core/version.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "storage/inidocument.h"
+#include "core/inidocument.h"
 
-#include "storage/textdecoding.h"
+#include "core/textdecoding.h"
 
 namespace {
 

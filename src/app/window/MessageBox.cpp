@@ -1,6 +1,8 @@
-#include "app/MessageBox.h"
+#include "app/window/MessageBox.h"
 
 #include <QMessageBox>
+
+namespace Typeloom {
 
 namespace {
 
@@ -65,3 +67,5 @@ MessageBox::Answer QtMessageBox::show(QWidget *parent, const QString &text, Butt
     box.setTextFormat(Qt::PlainText);
     return answerOf(box.exec());
 }
+
+} // namespace Typeloom

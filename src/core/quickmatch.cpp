@@ -1,4 +1,4 @@
-#include "fonts/quickmatch.h"
+#include "core/quickmatch.h"
 
 namespace quickmatch {
 

@@ -2,9 +2,14 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // The system clipboard, plain text only.
 class Clipboard {
+    Q_DISABLE_COPY(Clipboard)
+
 public:
+    Clipboard() = default;
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
     virtual void setText(const QString &text) = 0;
@@ -15,3 +20,5 @@ public:
     void clear() override;
     void setText(const QString &text) override;
 };
+
+} // namespace Typeloom

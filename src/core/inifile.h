@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/inidocument.h"
+#include "core/inidocument.h"
 
 #include <QString>
 

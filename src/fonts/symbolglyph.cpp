@@ -1,6 +1,6 @@
-#include "charmap/symbolglyph.h"
+#include "fonts/symbolglyph.h"
 
-#include "resources/codepage.h"
+#include "core/codepage.h"
 
 #include <QRawFont>
 

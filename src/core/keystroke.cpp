@@ -1,6 +1,6 @@
-#include "charmap/keystroke.h"
+#include "core/keystroke.h"
 
-#include "resources/codepage.h"
+#include "core/codepage.h"
 
 QString keystrokeText(int code) {
     if (code == 32)

@@ -1,0 +1,42 @@
+# Warnings and Qt's strict string rules for every target of the project.
+option(TYPELOOM_WERROR "Treat compiler warnings as errors" OFF)
+set(TYPELOOM_SANITIZE "" CACHE STRING
+    "Sanitizers to build with, as for -fsanitize= (for example address,undefined)")
+
+# Tests may build a QString from a plain literal and join byte arrays into row
+# names with a plain +: their tables of cases read better that way, and
+# nothing they hold reaches a user.
+function(typeloom_target_options target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_CODE" "" "")
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+  if(TYPELOOM_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(NOT arg_TEST_CODE)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER)
+  endif()
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_TO_ASCII
+    QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+endfunction()
+
+if(TYPELOOM_SANITIZE)
+  add_compile_options(-fsanitize=${TYPELOOM_SANITIZE} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${TYPELOOM_SANITIZE})
+endif()
+
+# A layer: a static library whose headers are included as "<folder>/Name.h".
+# Each layer publishes only its own folder, through a link in the build tree;
+# the folders of lower layers come with the libraries it links.
+function(typeloom_add_layer target folder)
+  add_library(${target} STATIC ${ARGN})
+  set(include_root ${CMAKE_BINARY_DIR}/layers/${target})
+  get_filename_component(link_parent ${include_root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${include_root})
+  typeloom_target_options(${target})
+endfunction()
