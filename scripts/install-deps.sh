@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
-  googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  libbenchmark-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils
   fonts-dejavu-core fonts-liberation2 fonts-wine xfonts-75dpi fonts-urw-base35
 )

@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TYPELOOM_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/check-format.sh"
+"$root/scripts/build.sh" -DTYPELOOM_WERROR=ON
 (cd "$build" && ctest --output-on-failure -j"$(nproc)")
 if [ -x "$root/scripts/fuzz.sh" ] && command -v clang++ >/dev/null; then
   FUZZ_SECONDS=${FUZZ_SECONDS:-5} "$root/scripts/fuzz.sh"

@@ -12,7 +12,7 @@
 int fontTypeOfFace(bool outline, QByteArrayView format);
 
 // Folds the faces of each family into one record: the type bits are the union over
-// the faces, and names are told apart case-sensitively, as fontconfig does.
+// the faces, and names equal but for case are one record under the first name met.
 class FamilyCollector {
 public:
     void add(const QString &family, int fontType, bool symbol);
