@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils
   fonts-dejavu-core fonts-liberation2 fonts-wine xfonts-75dpi fonts-urw-base35
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -28,15 +28,16 @@ constexpr qint32 kFirstSize = 500;
 constexpr qint32 kSecondSize = 619;
 } // namespace
 
-Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, QObject *parent)
+Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, Printer &printer,
+                     const PrinterCollection &printers, QObject *parent)
     : QObject(parent)
     , m_form(form)
-    , m_favorites(favorites) {
+    , m_favorites(favorites)
+    , m_printer(printer)
+    , m_printers(printers) {
     // The window raises these once, on the first close, however it was closed.
     connect(&m_form, &frmTypeloom::queryUnload, this, &Lifecycle::QueryUnload);
     connect(&m_form, &frmTypeloom::unloaded, this, &Lifecycle::Unload);
-    connect(m_form.mnuFiles(frmTypeloom::ExitEntry), &MenuItem::clickRaised, &m_form,
-            &QWidget::close);
 }
 
 // QApplication registers every control class the window uses, so there is
@@ -47,12 +48,12 @@ void Lifecycle::Load() {
     globals::bIsInIDE = cIsInIDE().IsInIDE();
     globals::sExeName = QString::fromLatin1(version::kProductName);
 
-    m_form.setWasPrinterAvailable(modPrints::IsPrinterAvailable());
+    m_form.setWasPrinterAvailable(modPrints::IsPrinterAvailable(m_printers));
     m_form.cmdOKC(frmTypeloom::PrintMapButton)->setEnabled(m_form.WasPrinterAvailable());
     m_form.mnuFiles(frmTypeloom::PrintEntry)->setEnabled(m_form.WasPrinterAvailable());
 
     modHome::SetStoragePaths();
-    modPrints::ApplyProgramPrinter();
+    modPrints::ApplyProgramPrinter(m_printer);
     modLoadRes::LoadResTexts(m_form.controls());
 
     restoreSize(*m_form.vscVS, kPreviewSizeKey);

@@ -4,6 +4,8 @@
 
 class clsCompany;
 class FavoritesController;
+class Printer;
+class PrinterCollection;
 class frmTypeloom;
 namespace Typeloom {
 class ScrollBar;
@@ -21,7 +23,8 @@ class ScrollBar;
 class Lifecycle : public QObject {
     Q_OBJECT
 public:
-    Lifecycle(frmTypeloom &form, FavoritesController &favorites, QObject *parent = nullptr);
+    Lifecycle(frmTypeloom &form, FavoritesController &favorites, Printer &printer,
+              const PrinterCollection &printers, QObject *parent = nullptr);
 
     void Initialize();
     void Load();
@@ -44,4 +47,6 @@ private:
 
     frmTypeloom &m_form;
     FavoritesController &m_favorites;
+    Printer &m_printer;
+    const PrinterCollection &m_printers;
 };

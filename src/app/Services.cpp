@@ -2,6 +2,7 @@
 
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLoadCheck.h"
+#include "printing/QtPrinter.h"
 
 using namespace Typeloom;
 
@@ -11,5 +12,8 @@ Services Services::system() {
     services.fontLoadCheck = std::make_unique<FontconfigLoadCheck>();
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
+    services.printers = std::make_unique<CupsPrinterCollection>();
+    services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
+    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
     return services;
 }

@@ -4,6 +4,9 @@
 #include "app/window/MessageBox.h"
 #include "fonts/FontCatalogue.h"
 #include "fonts/FontLoadCheck.h"
+#include "printing/PdfFileDialog.h"
+#include "printing/Printer.h"
+#include "printing/PrinterCollection.h"
 
 #include <memory>
 
@@ -13,6 +16,10 @@ struct Services {
     std::unique_ptr<FontLoadCheck> fontLoadCheck;
     std::unique_ptr<Typeloom::MessageBox> messageBox;
     std::unique_ptr<Typeloom::Clipboard> clipboard;
+    std::unique_ptr<PrinterCollection> printers;
+    std::unique_ptr<PdfFileDialog> pdfFileDialog;
+    // The current printer, over the two above.
+    std::unique_ptr<Printer> printer;
 
     // The real services of the desktop session.
     static Services system();

@@ -13,6 +13,8 @@ class Lifecycle;
 class CharMapController;
 class ChrMapPrinter;
 class PreviewController;
+class PrintCommands;
+class FixedPitchList;
 class QuickMatchController;
 class ViewCommands;
 
@@ -32,6 +34,8 @@ public:
     CharMapController &charMap() { return *m_charMap; }
     FavoritesController &favorites() { return *m_favorites; }
     Lifecycle &lifecycle() { return *m_lifecycle; }
+    PrintCommands &printCommands() { return *m_printCommands; }
+    FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
 
     // Brings the window's state into being; the caller shows the window.
     void load();
@@ -52,6 +56,8 @@ private:
     std::unique_ptr<CharMapController> m_charMap;
     std::unique_ptr<ChrMapPrinter> m_chrMapPrinter;
     std::unique_ptr<ViewCommands> m_viewCommands;
+    std::unique_ptr<PrintCommands> m_printCommands;
+    std::unique_ptr<FixedPitchList> m_fixedPitchList;
     std::unique_ptr<FavoritesController> m_favorites;
     std::unique_ptr<LayoutController> m_layout;
     std::unique_ptr<Lifecycle> m_lifecycle;

@@ -9,7 +9,7 @@
 using namespace Typeloom;
 
 namespace {
-constexpr int kPortrait = 0;
+constexpr qint16 kPortrait = 0;
 } // namespace
 
 ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,

@@ -5,6 +5,7 @@
 #include "components/componentfactory.h"
 #include "core/globals.h"
 #include "core/versionnumber.h"
+#include "printing/PrinterCollection.h"
 #include "printing/modPrints.h"
 #include "storage/TestFiles.h"
 #include "storage/modSect.h"
@@ -91,7 +92,7 @@ QVariantMap stateAfterLoad(Run &run) {
         {"heading", f.lblDum(2)->caption().value_or(QString())},
         {"exit caption", f.cmdOKC(0)->caption().value_or(QString())},
         {"printer", f.WasPrinterAvailable()},
-        {"Print Map", f.cmdOKC(4)->isEnabled()},
+        {"Print Map", f.cmdOKC(4)->isEnabledTo(f.fraA(1))},
         {"Print", f.mnuFiles(0)->isEnabled()},
         {"Printer Setup", f.mnuFiles(1)->isEnabled()},
         {"storage", globals::sStoragePath},
@@ -172,9 +173,9 @@ void TestLifecycle::firstAndSecondRunAgree() {
     QCOMPARE(firstState.value("TrueType chosen"), true);
     QCOMPARE(firstState.value("heading"), QStringLiteral("Font begins with:"));
     QCOMPARE(firstState.value("exit caption"), QStringLiteral("&Exit"));
-    QCOMPARE(firstState.value("printer"), modPrints::IsPrinterAvailable());
-    QCOMPARE(firstState.value("Print Map"), modPrints::IsPrinterAvailable());
-    QCOMPARE(firstState.value("Print"), modPrints::IsPrinterAvailable());
+    QCOMPARE(firstState.value("printer"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
+    QCOMPARE(firstState.value("Print Map"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
+    QCOMPARE(firstState.value("Print"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
     QCOMPARE(firstState.value("Printer Setup"), true);
     QCOMPARE(firstState.value("storage"),
              m_dataHome->filePath(QStringLiteral("Corvane Software/Typeloom")));

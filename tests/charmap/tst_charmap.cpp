@@ -32,7 +32,7 @@ const QString Hint = QStringLiteral("Typeloom   Symbol -> Keystroke: ");
 class RecordingPrinter : public ChrMapPrinter {
 public:
     QList<int> layouts;
-    void PrintChrMap(int layout) override { layouts.append(layout); }
+    void PrintChrMap(qint16 layout) override { layouts.append(layout); }
 };
 
 // The window with the controllers that the map and its commands work with, over

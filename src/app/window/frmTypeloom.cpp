@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMenuBar>
 
 using namespace Typeloom;
@@ -77,6 +78,7 @@ frmTypeloom::frmTypeloom(QWidget *parent)
     setWindowTitle(baseTitle());
     setWindowIcon(programIcon());
     setFont(defaultFont());
+    m_drawingFont = font();
 
     m_clientArea = new QWidget(this);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
@@ -394,6 +396,12 @@ void frmTypeloom::buildMenus() {
         menuBar()->addMenu(title->menu());
     // The favourites menu is only ever shown as a pop-up over the font list.
     mnuFavs->setVisible(false);
+}
+
+std::optional<double> frmTypeloom::TextWidth(const QString &text) const {
+    if (!QFontDatabase::hasFamily(m_drawingFont.family()))
+        return std::nullopt;
+    return QFontMetricsF(m_drawingFont, this).horizontalAdvance(text) * twips::kPerPixel;
 }
 
 void frmTypeloom::closeEvent(QCloseEvent *event) {

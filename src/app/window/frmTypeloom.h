@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class clsCompany;
 class clsWindowPosition;
@@ -38,6 +39,16 @@ public:
     void setWasPrinterAvailable(bool bWasPrinterAvailable) {
         m_wasPrinterAvailable = bWasPrinterAvailable;
     }
+
+    // The window's own drawing font, which no control uses: the fixed-pitch
+    // list measures text in it.
+    QString FontName() const { return m_drawingFont.family(); }
+    void setFontName(const QString &name) { m_drawingFont.setFamily(name); }
+    qreal FontSize() const { return m_drawingFont.pointSizeF(); }
+    void setFontSize(qreal points) { m_drawingFont.setPointSizeF(points); }
+    // The width of a text in the drawing font, in twips. None for a family
+    // that is not installed: Qt would measure another font in its place.
+    std::optional<double> TextWidth(const QString &text) const;
 
     // The company object, held only while it checks for a newer version or
     // serves the About box; empty otherwise.
@@ -140,5 +151,6 @@ private:
     QWidget *m_clientArea = nullptr;
     QList<Typeloom::Control *> m_controls;
     bool m_wasPrinterAvailable = false;
+    QFont m_drawingFont;
     bool m_closed = false;
 };

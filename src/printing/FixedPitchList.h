@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class frmTypeloom;
+namespace Typeloom {
+class MessageBox;
+}
+class Printer;
+class PrinterStatus;
+
+// The button Command1, "Print fixed pitch fonts": prints the name of each
+// fixed-pitch font of the font list, in itself at 8 points, each followed by
+// the word True. The button is hidden and disabled; only its Click is here.
+class FixedPitchList : public QObject {
+    Q_OBJECT
+public:
+    // The width of a text in the window's own font, in twips; none when it
+    // cannot be measured.
+    using TextWidth = std::function<std::optional<double>(const QString &)>;
+
+    FixedPitchList(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox,
+                   QObject *parent = nullptr);
+
+    // True when the space and every character of codes 65 to 122 measure the
+    // same whole number of twips. A font that cannot be measured is not
+    // fixed-pitch.
+    static bool IsFixedPitch(const TextWidth &textWidth);
+
+    // The Click of Command1.
+    void PrintFixedPitchFonts();
+
+private:
+    bool print(const QString &text);
+    void reportFailure(const PrinterStatus &status);
+    void setPrinterFont(const QString &name);
+
+    frmTypeloom &m_form;
+    Printer &m_printer;
+    Typeloom::MessageBox &m_messageBox;
+};

@@ -1,0 +1,18 @@
+#include "printing/PdfFileDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+using namespace Typeloom;
+
+PdfFileDialog::~PdfFileDialog() = default;
+
+std::optional<QString> QtPdfFileDialog::askSavePath() {
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QObject::tr("Print to PDF"),
+        QDir::home().filePath(QStringLiteral("Typeloom.pdf")), QObject::tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

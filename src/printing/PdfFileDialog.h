@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Asks where "Print to PDF" saves a document.
+class PdfFileDialog {
+public:
+    virtual ~PdfFileDialog();
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> askSavePath() = 0;
+};
+
+class QtPdfFileDialog : public PdfFileDialog {
+public:
+    std::optional<QString> askSavePath() override;
+};

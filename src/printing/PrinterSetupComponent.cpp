@@ -1,0 +1,122 @@
+#include "printing/PrinterSetupComponent.h"
+
+#include "printing/PrinterCollection.h"
+#include "printing/PrinterSetupDialog.h"
+#include "storage/modSect.h"
+
+#include <QApplication>
+
+#include <optional>
+
+namespace {
+
+const QString kPrinterKey = QStringLiteral("Printer");
+const QString kPaperBinKey = QStringLiteral("PaperBin");
+const QString kPaperSizeKey = QStringLiteral("PaperSize");
+const QString kColorModeKey = QStringLiteral("ColorMode");
+const QString kCopiesKey = QStringLiteral("Copies");
+const QString kOrientationKey = QStringLiteral("Orientation");
+const QString kDuplexKey = QStringLiteral("Duplex");
+const QString kPrintQualityKey = QStringLiteral("PrintQuality");
+
+QString sectionOf(const QString &exeName) {
+    return exeName + QStringLiteral(" Printer");
+}
+
+class ChoiceFile {
+public:
+    ChoiceFile(const QString &exeName, const QString &settingsFile)
+        : m_section(sectionOf(exeName))
+        , m_file(settingsFile) {}
+
+    std::optional<PrinterChoice> read() const {
+        const QString name = modSect::ReadIniValue(m_section, kPrinterKey, QString(), m_file);
+        if (name.isEmpty())
+            return std::nullopt;
+        PrinterChoice choice;
+        choice.printerName = name;
+        choice.paperBin = number(kPaperBinKey);
+        choice.paperSize = number(kPaperSizeKey);
+        choice.colorMode = number16(kColorModeKey);
+        choice.copies = number16(kCopiesKey);
+        choice.orientation = number(kOrientationKey);
+        choice.duplex = number(kDuplexKey);
+        choice.printQuality = number(kPrintQualityKey);
+        return choice;
+    }
+
+    void write(const PrinterChoice &choice) const {
+        modSect::WriteIniValue(m_section, kPrinterKey, choice.printerName, m_file);
+        write(kPaperBinKey, choice.paperBin);
+        write(kPaperSizeKey, choice.paperSize);
+        write(kColorModeKey, choice.colorMode);
+        write(kCopiesKey, choice.copies);
+        write(kOrientationKey, choice.orientation);
+        write(kDuplexKey, choice.duplex);
+        write(kPrintQualityKey, choice.printQuality);
+    }
+
+private:
+    // A value that is missing or no number reads as 0, which no printer takes.
+    qint32 number(const QString &key) const {
+        return modSect::ReadIniValue(m_section, key, QString(), m_file).toInt();
+    }
+    qint16 number16(const QString &key) const {
+        const qint32 value = number(key);
+        return value == static_cast<qint16>(value) ? static_cast<qint16>(value) : 0;
+    }
+    void write(const QString &key, qint32 value) const {
+        modSect::WriteIniValue(m_section, key, QString::number(value), m_file);
+    }
+
+    QString m_section;
+    QString m_file;
+};
+
+// What the dialog offers before anything is remembered: the default printer
+// as it comes, in portrait.
+PrinterChoice defaultChoice(const PrinterCollection &printers) {
+    PrinterChoice choice;
+    choice.printerName = printers.defaultPrinterName();
+    return choice;
+}
+
+} // namespace
+
+PrinterSetupComponent::PrinterSetupComponent(PrinterCollection &printers)
+    : m_printers(printers) {}
+
+qint32 PrinterSetupComponent::ShowPrinterSelectDialog(QString &exeName, QString &settingsFile) {
+    const ChoiceFile file(exeName, settingsFile);
+    PrinterSetupDialog dialog(m_printers.printers(),
+                              file.read().value_or(defaultChoice(m_printers)),
+                              QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    file.write(dialog.choice());
+    return 1;
+}
+
+qint32 PrinterSetupComponent::RecallProgramPrinter(qint16 &printerIndex, qint32 &paperBin,
+                                                   qint32 &paperSize, qint16 &colorMode,
+                                                   qint16 &copies, qint32 &orientation,
+                                                   qint32 &duplex, qint32 &printQuality,
+                                                   QString &exeName, QString &settingsFile) {
+    const std::optional<PrinterChoice> choice = ChoiceFile(exeName, settingsFile).read();
+    if (!choice)
+        return -1;
+    const QList<PrinterDescription> printers = m_printers.printers();
+    const auto named = std::find_if(printers.begin(), printers.end(), [&](const auto &printer) {
+        return printer.name == choice->printerName;
+    });
+    // A printer that is gone points past the end of the collection.
+    printerIndex = static_cast<qint16>(std::distance(printers.begin(), named));
+    paperBin = choice->paperBin;
+    paperSize = choice->paperSize;
+    colorMode = choice->colorMode;
+    copies = choice->copies;
+    orientation = choice->orientation;
+    duplex = choice->duplex;
+    printQuality = choice->printQuality;
+    return printerIndex;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "components/clsprintersetup.h"
+
+class PrinterCollection;
+struct PrinterChoice;
+
+// The printer selection: a dialog over the printers collection. It remembers
+// the program's choice in a section of the settings file it is given, named
+// after the program, by printer name, so a queue added or removed later does
+// not shift the choice to another printer.
+class PrinterSetupComponent : public clsPrinterSetup {
+public:
+    explicit PrinterSetupComponent(PrinterCollection &printers);
+
+    qint32 ShowPrinterSelectDialog(QString &exeName, QString &settingsFile) override;
+    qint32 RecallProgramPrinter(qint16 &printerIndex, qint32 &paperBin, qint32 &paperSize,
+                                qint16 &colorMode, qint16 &copies, qint32 &orientation,
+                                qint32 &duplex, qint32 &printQuality, QString &exeName,
+                                QString &settingsFile) override;
+
+private:
+    PrinterCollection &m_printers;
+};

@@ -1,0 +1,90 @@
+#include "printing/printerfont.h"
+
+#include "fonts/symbolglyph.h"
+#include "fonts/glyphcoverage.h"
+#include "core/codepage.h"
+
+#include <QFontDatabase>
+
+#include <array>
+
+namespace {
+
+struct MetricTwins {
+    QLatin1StringView design;
+    std::array<QLatin1StringView, 2> substitutes;
+};
+
+constexpr std::array<MetricTwins, 3> kMetricTwins = {{
+    {QLatin1StringView("Times New Roman"),
+     {QLatin1StringView("Liberation Serif"), QLatin1StringView("Tinos")}},
+    {QLatin1StringView("Arial"),
+     {QLatin1StringView("Liberation Sans"), QLatin1StringView("Arimo")}},
+    {QLatin1StringView("Courier New"),
+     {QLatin1StringView("Liberation Mono"), QLatin1StringView("Cousine")}},
+}};
+
+bool isInstalledOutline(const QString &family) {
+    return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
+}
+
+// The code from 0x80 to 0x9F whose Windows-1252 character lies above U+00FF
+// (the only ones a symbol face keeps elsewhere); -1 for any other character.
+int codeOfCharacter(QChar character) {
+    if (character.unicode() < 0x100)
+        return -1;
+    for (int code = 0x80; code <= 0x9F; ++code) {
+        if (charOfCode(code).at(0) == character)
+            return code;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString installedFaceFor(const QString &family) {
+    if (isInstalledOutline(family))
+        return family;
+    for (const MetricTwins &twins : kMetricTwins) {
+        if (family.compare(twins.design, Qt::CaseInsensitive) != 0)
+            continue;
+        for (QLatin1StringView substitute : twins.substitutes) {
+            if (isInstalledOutline(substitute))
+                return substitute;
+        }
+    }
+    return family;
+}
+
+QFont PrinterFontResolver::font(const QString &family, double points, bool bold, bool italic) {
+    const Face &face = faceOf(family);
+    QFont result(face.installedFamily);
+    result.setPointSizeF(points);
+    result.setBold(bold);
+    result.setItalic(italic);
+    if (face.drawsOwnCharacters)
+        result.setStyleStrategy(QFont::NoFontMerging);
+    return result;
+}
+
+QString PrinterFontResolver::drawableText(const QString &family, const QString &text) {
+    const Face &face = faceOf(family);
+    QString drawable;
+    drawable.reserve(text.size());
+    for (const QChar character : text) {
+        const int code = codeOfCharacter(character);
+        drawable += code < 0 ? QString(character) : glyphTextOfCode(code, face.raw);
+    }
+    return drawable;
+}
+
+const PrinterFontResolver::Face &PrinterFontResolver::faceOf(const QString &family) {
+    auto found = m_faces.constFind(family);
+    if (found != m_faces.constEnd())
+        return *found;
+    Face face;
+    face.installedFamily = installedFaceFor(family);
+    face.raw = QRawFont::fromFont(QFont(face.installedFamily));
+    face.drawsOwnCharacters = drawsAnyEightBitCode(face.raw);
+    return *m_faces.insert(family, face);
+}

@@ -1,0 +1,161 @@
+#include "DialogDriver.h"
+#include "PdfTools.h"
+#include "PrivateCupsd.h"
+#include "app/TypeloomApp.h"
+#include "app/window/frmTypeloom.h"
+#include "core/globals.h"
+#include "printing/ChrMapPrintout.h"
+#include "printing/QtPrinter.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+#include "support/FakePrinters.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kQueue = QString::fromLatin1(PrivateCupsd::QueueName);
+
+// One run of the program on the real printers collection of the private
+// scheduler.
+struct Run {
+    std::unique_ptr<TypeloomApp> app;
+    Printer *printer = nullptr;
+    FakeMessageBox *messages = nullptr;
+
+    Run() {
+        Services services;
+        services.catalogue = std::make_unique<FakeFontCatalogue>(
+            QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
+        services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
+        auto box = std::make_unique<FakeMessageBox>();
+        messages = box.get();
+        services.messageBox = std::move(box);
+        services.clipboard = std::make_unique<FakeClipboard>();
+        services.printers = std::make_unique<CupsPrinterCollection>();
+        services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
+        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
+        printer = services.printer.get();
+        app = std::make_unique<TypeloomApp>(std::move(services));
+        app->load();
+    }
+    ~Run() { app->form().close(); }
+    frmTypeloom &form() { return app->form(); }
+};
+
+} // namespace
+
+class tst_CupsQueue : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    PrivateCupsd m_cupsd;
+
+    // The next PDF that cups-pdf writes, once it is complete.
+    QString nextOutput(int before) {
+        QString pdf;
+        PrivateCupsd::waitFor([&] {
+            const QStringList outputs = m_cupsd.outputs();
+            if (outputs.size() <= before)
+                return false;
+            pdf = outputs.last();
+            return pdftools::info(pdf).pages > 0;
+        });
+        return pdf;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString problem = m_cupsd.start();
+        if (problem == QStringLiteral("the private scheduler and cups-pdf need root"))
+            QSKIP(qPrintable(problem));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(m_cupsd.addQueue());
+    }
+    void cleanupTestCase() { m_cupsd.stop(); }
+
+    void queuesComeBeforeThePdfPrinter() {
+        QStringList names;
+        for (const PrinterDescription &printer : CupsPrinterCollection().printers())
+            names.append(printer.name);
+        QCOMPARE(names, (QStringList{kQueue, QStringLiteral("Print to PDF")}));
+    }
+
+    void mapPrintedOnTheQueueArrivesAsPdf() {
+        CupsPrinterCollection printers;
+        FakePdfFileDialog fileDialog;
+        FakeMessageBox messages;
+        frmTypeloom form;
+        QFont font = form.lstChrs->font();
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        form.lstChrs->setFont(font);
+        QtPrinter printer(printers, fileDialog);
+        QVERIFY(printer.SelectPrinter(0).isDone());
+        QCOMPARE(printer.DeviceName(), kQueue);
+
+        const int before = m_cupsd.outputs().size();
+        ChrMapPrintout(form, printer, messages).PrintChrMap(0);
+        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(fileDialog.asked, 0);
+        const QString pdf = nextOutput(before);
+        QVERIFY2(!pdf.isEmpty(), "no PDF from the queue");
+        QVERIFY(pdftools::text(pdf).simplified().contains(
+            QStringLiteral("Character Map For Font Name - DejaVu Sans")));
+    }
+
+    // The choice survives a restart by the queue's name; once the queue is
+    // gone, the default printer keeps the remembered paper and orientation.
+    void setupIsRememberedAcrossRuns() {
+        int paperCode = 0;
+        {
+            Run run;
+            QVERIFY(run.form().mnuFiles(1)->isEnabled());
+            SetupDialogDriver driver([&](PrinterSetupDialog &dialog) {
+                using D = SetupDialogDriver;
+                D::choose(D::child<QComboBox>(dialog, "cboPrinter"), kQueue);
+                D::child<QRadioButton>(dialog, "optLandscape")->click();
+                auto *paper = D::child<QComboBox>(dialog, "cboPaperSize");
+                D::choose(paper, paper->itemText(paper->findData(5)));
+                paperCode = paper->currentData().toInt();
+                D::press(dialog, QDialogButtonBox::Ok);
+            });
+            run.form().mnuFiles(1)->action()->trigger();
+            QVERIFY(driver.wasShown());
+            QCOMPARE(run.printer->DeviceName(), kQueue);
+        }
+        QCOMPARE(paperCode, 5);
+        {
+            Run run;
+            QCOMPARE(run.printer->DeviceName(), kQueue);
+            QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(2));
+            const int before = m_cupsd.outputs().size();
+            run.form().mnuFiles(0)->action()->trigger();
+            QVERIFY(run.messages->shown().isEmpty());
+            const QString pdf = nextOutput(before);
+            QVERIFY2(!pdf.isEmpty(), "no PDF from the queue");
+            // The queue's paper stays upright and the map is turned on it: its
+            // ruled lines run down the page.
+            const QImage page = pdftools::render(pdf, 1, 72, pdf);
+            QVERIFY(!page.isNull());
+            QVERIFY2(pdftools::darkLines(page, Qt::Vertical, 0.8) >= 20, "printed standing");
+            QVERIFY(pdftools::darkLines(page, Qt::Horizontal, 0.8) < 20);
+            QVERIFY(pdftools::text(pdf).simplified().contains(
+                QStringLiteral("Character Map For Font Name - Arial")));
+        }
+        QVERIFY(m_cupsd.removeQueue());
+        {
+            Run run;
+            QCOMPARE(run.printer->DeviceName(), QStringLiteral("Print to PDF"));
+            QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(2));
+            QCOMPARE(run.printer->setting(DeviceSetting::PaperSize), qint16(paperCode));
+        }
+        QVERIFY(m_cupsd.addQueue());
+    }
+};
+
+QTEST_MAIN(tst_CupsQueue)
+#include "tst_cupsqueue.moc"

@@ -1,0 +1,148 @@
+#include "app/window/frmTypeloom.h"
+#include "core/globals.h"
+#include "printing/FixedPitchList.h"
+#include "support/FakeMessageBox.h"
+#include "support/RecordingPrinter.h"
+
+#include <QTest>
+
+using Widths = QMap<QString, double>;
+Q_DECLARE_METATYPE(Widths)
+
+namespace {
+
+// Measures every character at `letters` twips, except those given.
+FixedPitchList::TextWidth widths(double letters, const Widths &except,
+                                 const QStringList &failing = {}) {
+    return [=](const QString &text) -> std::optional<double> {
+        if (failing.contains(text) || failing.contains(QStringLiteral("*")))
+            return std::nullopt;
+        return except.value(text, letters);
+    };
+}
+
+} // namespace
+
+class tst_FixedPitch : public QObject {
+    Q_OBJECT
+
+private:
+    frmTypeloom m_form;
+    FakeMessageBox m_messages;
+
+    void listFonts(const QStringList &names) {
+        m_form.fntLst->clear();
+        m_form.fntLst->addItems(names);
+    }
+
+private slots:
+    void initTestCase() { globals::sExeName = QStringLiteral("Typeloom"); }
+    void init() { m_messages.clear(); }
+
+    void comparesWholeTwips_data() {
+        QTest::addColumn<double>("letters");
+        QTest::addColumn<Widths>("except");
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("all alike") << 96.0 << Widths() << QStringList() << true;
+        QTest::newRow("same whole number")
+            << 96.0 << Widths{{QStringLiteral("W"), 96.4}} << QStringList() << true;
+        QTest::newRow("half to even")
+            << 96.0 << Widths{{QStringLiteral("z"), 96.5}} << QStringList() << true;
+        QTest::newRow("one letter wider")
+            << 96.0 << Widths{{QStringLiteral("m"), 97.0}} << QStringList() << false;
+        QTest::newRow("punctuation between")
+            << 96.0 << Widths{{QStringLiteral("_"), 90.0}} << QStringList() << false;
+        QTest::newRow("narrow space")
+            << 96.0 << Widths{{QStringLiteral(" "), 50.0}} << QStringList() << false;
+        QTest::newRow("nothing measures")
+            << 96.0 << Widths() << QStringList{QStringLiteral("*")} << false;
+        QTest::newRow("one fails") << 96.0 << Widths() << QStringList{QStringLiteral("Q")} << false;
+    }
+    void comparesWholeTwips() {
+        QFETCH(double, letters);
+        QFETCH(Widths, except);
+        QFETCH(QStringList, failing);
+        QFETCH(bool, fixed);
+        QCOMPARE(FixedPitchList::IsFixedPitch(widths(letters, except, failing)), fixed);
+    }
+
+    void measuresTheWindowsOwnFont_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("DejaVu Sans Mono") << QStringLiteral("DejaVu Sans Mono") << true;
+        QTest::newRow("Liberation Mono") << QStringLiteral("Liberation Mono") << true;
+        QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans") << false;
+        QTest::newRow("not installed") << QStringLiteral("Courier New") << false;
+    }
+    void measuresTheWindowsOwnFont() {
+        QFETCH(QString, family);
+        QFETCH(bool, fixed);
+        m_form.setFontName(family);
+        m_form.setFontSize(8);
+        QCOMPARE(FixedPitchList::IsFixedPitch(
+                     [this](const QString &text) { return m_form.TextWidth(text); }),
+                 fixed);
+    }
+
+    void printsEachFixedPitchNameInItselfThenTrue() {
+        listFonts({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+                   QStringLiteral("Liberation Mono")});
+        RecordingPrinter printer(11000, 15000, QStringLiteral("Arial"));
+        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        const auto entry = [](const QString &name) {
+            return QStringList{QStringLiteral("Font ") + name,
+                               QStringLiteral("Size 8"),
+                               QStringLiteral("Bold 0"),
+                               QStringLiteral("Italic 0"),
+                               QStringLiteral("Print '%1' @0,0").arg(name),
+                               QStringLiteral("Font Arial"),
+                               QStringLiteral("Size 8"),
+                               QStringLiteral("Bold 0"),
+                               QStringLiteral("Italic 0")};
+        };
+        QStringList expected = entry(QStringLiteral("DejaVu Sans Mono"));
+        expected += QStringLiteral("Print 'True' @0,160");
+        QStringList second = entry(QStringLiteral("Liberation Mono"));
+        second[4] = QStringLiteral("Print 'Liberation Mono' @0,320");
+        expected += second;
+        expected += {QStringLiteral("Print 'True' @0,480"), QStringLiteral("EndDoc")};
+        QCOMPARE(printer.calls, expected);
+        // The window's own font is the printer's former font at 8 points.
+        QCOMPARE(m_form.FontName(), QStringLiteral("Arial"));
+        QCOMPARE(m_form.FontSize(), 8.0);
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    void noFixedPitchFontStillEndsTheDocument() {
+        listFonts({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")});
+        RecordingPrinter printer(11000, 15000);
+        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        QCOMPARE(printer.calls, QStringList{QStringLiteral("EndDoc")});
+    }
+
+    // A line that fails is marked "ERROR:" and the list goes on; a printer
+    // that takes no line at all is reported once.
+    void failingLinesAreMarked() {
+        listFonts({QStringLiteral("DejaVu Sans Mono")});
+        RecordingPrinter printer(11000, 15000, QStringLiteral("Arial"));
+        printer.failNext(QStringLiteral("Print"), 1);
+        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        QCOMPARE(printer.calls.filter(QStringLiteral("Print")),
+                 (QStringList{QStringLiteral("Print failed"), QStringLiteral("Print 'ERROR:' @0,0"),
+                              QStringLiteral("Print 'True' @0,160")}));
+        QVERIFY(m_messages.shown().isEmpty());
+
+        printer.calls.clear();
+        printer.failNext(QStringLiteral("Print"), 2);
+        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        QCOMPARE(printer.calls.filter(QStringLiteral("Print")),
+                 (QStringList{QStringLiteral("Print failed"), QStringLiteral("Print failed")}));
+        QCOMPARE(printer.calls.last(), QStringLiteral("EndDoc"));
+        QCOMPARE(m_messages.shown().size(), 1);
+        QCOMPARE(m_messages.shown().first().text, QStringLiteral("Error 482: Printer error"));
+    }
+};
+
+QTEST_MAIN(tst_FixedPitch)
+#include "tst_fixedpitch.moc"

@@ -1,0 +1,189 @@
+#include "DialogDriver.h"
+#include "app/TypeloomApp.h"
+#include "app/window/frmTypeloom.h"
+#include "core/globals.h"
+#include "components/clsprintersetup.h"
+#include "components/componentfactory.h"
+#include "printing/QtPrinter.h"
+#include "storage/modSect.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeFontCatalogue.h"
+#include "support/FakeMessageBox.h"
+#include "support/FakePrinters.h"
+#include "support/RecordingPrinter.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kComponent = QString::fromLatin1(clsPrinterSetup::kComponentId);
+const QString kHeading = QStringLiteral("Character Map For Font Name  -  ");
+
+Services fakeServices() {
+    Services services;
+    services.catalogue = std::make_unique<FakeFontCatalogue>(
+        QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
+    services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
+    services.messageBox = std::make_unique<FakeMessageBox>();
+    services.clipboard = std::make_unique<FakeClipboard>();
+    services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
+    return services;
+}
+
+// The program started on a recording printer.
+struct RecordedRun {
+    RecordingPrinter *printer = nullptr;
+    std::unique_ptr<TypeloomApp> app;
+
+    RecordedRun() {
+        Services services = fakeServices();
+        services.printers =
+            std::make_unique<FakePrinterCollection>(FakePrinterCollection::pdfOnly());
+        auto recording = std::make_unique<RecordingPrinter>(11000, 15000);
+        printer = recording.get();
+        services.printer = std::move(recording);
+        app = std::make_unique<TypeloomApp>(std::move(services));
+        app->load();
+    }
+    frmTypeloom &form() { return app->form(); }
+    // The orientation the last printout set, and the font it was headed with.
+    QString lastHeading() const {
+        const QStringList headings = printer->calls.filter(kHeading);
+        return headings.isEmpty() ? QString() : headings.last();
+    }
+};
+
+// The program started with the real printer object over a given collection.
+struct Run {
+    std::unique_ptr<TypeloomApp> app;
+    Printer *printer = nullptr;
+
+    explicit Run(QList<PrinterDescription> printers) {
+        Services services = fakeServices();
+        services.printers = std::make_unique<FakePrinterCollection>(
+            printers, printers.isEmpty() ? QString() : printers.first().name);
+        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
+        printer = services.printer.get();
+        app = std::make_unique<TypeloomApp>(std::move(services));
+        app->load();
+    }
+    frmTypeloom &form() { return app->form(); }
+};
+
+} // namespace
+
+class tst_PrintCommands : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+    void init() { ComponentFactory::instance().reset(); }
+
+    // "&Print" follows the printer's orientation; "Print Map" prints in
+    // portrait and leaves the printer so.
+    void printFollowsThePrintersOrientation() {
+        RecordedRun run;
+        QVERIFY(run.form().mnuFiles(0)->isEnabled());
+        QVERIFY(run.form().cmdOKC(4)->isEnabledTo(run.form().fraA(1)));
+        QVERIFY(run.printer->setSetting(DeviceSetting::Orientation, 2).isDone());
+        run.printer->calls.clear();
+
+        run.form().mnuFiles(0)->action()->trigger();
+        QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 2"));
+        // Before any preview, the preview label's own "Arial".
+        QVERIFY2(run.lastHeading().contains(kHeading + QStringLiteral("Arial'")),
+                 qPrintable(run.lastHeading()));
+
+        // The map view of a previewed font.
+        run.form().fntLst->setListIndex(0);
+        run.form().cmdOKC(1)->click();
+        QVERIFY(!run.form().fraA(1)->isHidden());
+        run.printer->calls.clear();
+        run.form().cmdOKC(4)->click();
+        QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 1"));
+        run.printer->calls.clear();
+        run.form().mnuFiles(0)->action()->trigger();
+        QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 1"));
+    }
+
+    // Only the family reaches the printout; the map list is left empty.
+    void printTakesOnlyThePreviewedFamily() {
+        RecordedRun run;
+        QFont preview(QStringLiteral("DejaVu Sans"));
+        preview.setBold(true);
+        preview.setItalic(true);
+        run.form().lblS->setFont(preview);
+        run.form().lstChrs->addItems({QStringLiteral("A"), QStringLiteral("B")});
+
+        run.form().mnuFiles(0)->action()->trigger();
+        QVERIFY(run.lastHeading().contains(kHeading + QStringLiteral("DejaVu Sans'")));
+        const QFont map = run.form().lstChrs->font();
+        QCOMPARE(map.family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(!map.bold());
+        QVERIFY(!map.italic());
+        QCOMPARE(run.form().lstChrs->listCount(), 0);
+    }
+
+    void noPrintersDisablesBothPrintCommands() {
+        Run run({});
+        QVERIFY(!run.form().WasPrinterAvailable());
+        QVERIFY(!run.form().mnuFiles(0)->isEnabled());
+        QVERIFY(!run.form().cmdOKC(4)->isEnabledTo(run.form().fraA(1)));
+
+        // "Printer Setup..." still opens the printer choice.
+        SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
+            SetupDialogDriver::press(dialog, QDialogButtonBox::Cancel);
+        });
+        QVERIFY(run.form().mnuFiles(1)->isEnabled());
+        run.form().mnuFiles(1)->action()->trigger();
+        QVERIFY(driver.wasShown());
+    }
+
+    // Without the component, the remembered choice is not put back and
+    // "Printer Setup..." shows nothing.
+    void noComponentKeepsTheDefaultPrinter() {
+        const QList<PrinterDescription> printers{CupsPrinterCollection::pdfPrinter()};
+        {
+            Run first(printers);
+            SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
+                SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
+                SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
+            });
+            first.form().mnuFiles(1)->action()->trigger();
+            QVERIFY(driver.wasShown());
+            QCOMPARE(first.printer->setting(DeviceSetting::Orientation), qint16(2));
+        }
+        {
+            Run remembered(printers);
+            QCOMPARE(remembered.printer->setting(DeviceSetting::Orientation), qint16(2));
+        }
+        ComponentFactory::instance().setInstalled(kComponent, false);
+        Run run(printers);
+        QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(1));
+        SetupDialogDriver driver([](PrinterSetupDialog &dialog) { dialog.reject(); });
+        run.form().mnuFiles(1)->action()->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!driver.wasShown());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void exitClosesTheWindow() {
+        RecordedRun run;
+        run.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
+        bool unloaded = false;
+        connect(&run.form(), &frmTypeloom::unloaded, this, [&unloaded] { unloaded = true; });
+        run.form().mnuFiles(3)->action()->trigger();
+        QVERIFY(unloaded);
+        QVERIFY(!run.form().isVisible());
+    }
+};
+
+QTEST_MAIN(tst_PrintCommands)
+#include "tst_printcommands.moc"
