@@ -40,10 +40,6 @@ LayoutController::LayoutController(frmTypeloom &form, QObject *parent)
     m_form.installEventFilter(this);
 }
 
-// The preview label is centred by the width it had before it is stretched, so
-// its left edge settles one layout later. Every size given to the window
-// before it is first shown (the design size, a restored position) reaches it
-// as one resize, so a second layout then lets it open with the preview settled.
 bool LayoutController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == &m_form && event->type() == QEvent::Show && !m_shown) {
         m_shown = true;
@@ -112,14 +108,17 @@ void LayoutController::layOutPreview(float W, float CH) {
     twips::setLeft(f.vscVS, W - kSizeBarRightOffset);
     twips::setLeft(f.lblVS, W - kSizeLabelRightOffset);
 
-    // Both centre on the area right of txtT. lblS is centred by the width it
-    // has before it is stretched, so its left edge settles one resize later.
+    // Both centre on the area right of txtT. lblS is stretched first and
+    // centred by its new width, so after every resize it fills that area; by
+    // its old width it would stand half the change too far right, and run
+    // under the size bar after a maximise.
     const float txtTWidth = twips::width(f.txtT);
+    const float areaWidth = W - txtTWidth;
     twips::setLeft(f.lblDum(frmTypeloom::PreviewHeading),
-                   (W - txtTWidth) / 2.0f + txtTWidth -
+                   areaWidth / 2.0f + txtTWidth -
                        twips::width(f.lblDum(frmTypeloom::PreviewHeading)) / 2.0f);
-    twips::setLeft(f.lblS, (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblS) / 2.0f);
-    setWidth(f.lblS, W - txtTWidth);
+    setWidth(f.lblS, areaWidth);
+    twips::setLeft(f.lblS, txtTWidth + (areaWidth - twips::width(f.lblS)) / 2.0f);
     setHeight(f.lblS, CH);
 }
 
