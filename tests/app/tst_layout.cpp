@@ -53,6 +53,7 @@ private slots:
     void followsSize_data();
     void followsSize();
     void snapsToMinimumSize();
+    void opensAtDesignSize();
     void lblSSettlesAtTxtTEdge();
     void opensWithPreviewSettled_data();
     void opensWithPreviewSettled();
@@ -114,6 +115,20 @@ void TestLayout::snapsToMinimumSize() {
     m_form->resize(300, 200);
     QTRY_COMPARE(m_form->frameGeometry().size(), minimumOuter);
     verifyLayout(*m_form);
+}
+
+// The minimum leaves room for the frame, so it raises the design size no
+// further than the outer minimum needs.
+void TestLayout::opensAtDesignSize() {
+    frmTypeloom form;
+    const QSize design = form.size();
+    LayoutController layout(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize frame = form.frameGeometry().size() - form.size();
+    const QSize minimumOuter(px(LayoutController::kMinimumOuterWidth),
+                             px(LayoutController::kMinimumOuterHeight));
+    QCOMPARE(form.size(), design.expandedTo(minimumOuter - frame));
 }
 
 void TestLayout::lblSSettlesAtTxtTEdge() {
