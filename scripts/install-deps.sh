@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox wmctrl
   fonts-dejavu-core fonts-liberation2 fonts-wine xfonts-75dpi fonts-urw-base35
   cups printer-driver-cups-pdf poppler-utils
 )

@@ -35,21 +35,37 @@ void setHeight(QWidget *widget, float height) {
 LayoutController::LayoutController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
     , m_form(form) {
-    enforceMinimumSize();
     connect(&m_form, &frmTypeloom::resized, this, &LayoutController::resizeControls);
     m_form.installEventFilter(this);
 }
 
-// The preview label is centred by the width it had before it is stretched, so
-// its left edge settles one layout later. Every size given to the window
-// before it is first shown (the design size, a restored position) reaches it
-// as one resize, so a second layout then lets it open with the preview settled.
 bool LayoutController::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == &m_form && event->type() == QEvent::Show && !m_shown) {
-        m_shown = true;
-        resizeControls();
+    if (watched != &m_form)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!m_shown) {
+            m_shown = true;
+            onFirstShow();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // A window manager frames the window only after it is shown, and
+        // reports that as a move of the window inside its new frame. A
+        // maximised frame often lacks the borders, so only the normal one counts.
+        if (m_shown && isNormal() && frameMargins() != m_minimumFrame)
+            adoptFrame();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool LayoutController::isNormal() const {
+    return !(m_form.windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The border and title bar the window manager draws around the window; none
@@ -58,13 +74,39 @@ QSize LayoutController::frameMargins() const {
     return m_form.frameGeometry().size() - m_form.size();
 }
 
+// The window opens at the size it was given (the design size, or a restored
+// one) unless that is below the minimum. Where the frame is not known yet,
+// the minimum counts none, which is right where nothing frames the window;
+// the size it raised the window to is noted, so the window can go back once
+// a frame turns up and the minimum becomes smaller.
+void LayoutController::onFirstShow() {
+    if (isNormal()) {
+        m_openingSize = m_form.size();
+        applyMinimumSize();
+        if (m_minimumFrame->isEmpty())
+            m_raisedSize = m_form.size();
+    }
+    resizeControls();
+}
+
+void LayoutController::adoptFrame() {
+    const bool untouched = m_raisedSize.isValid() && m_form.size() == m_raisedSize;
+    applyMinimumSize();
+    if (m_minimumFrame->isEmpty())
+        return;
+    if (untouched)
+        m_form.resize(m_openingSize.expandedTo(m_form.minimumSize()));
+    m_raisedSize = QSize();
+}
+
 // The window's minimum size excludes the frame, the rule's size includes it,
 // so the frame is taken off; the window manager then keeps the user's
 // dragging at or above the minimum.
-void LayoutController::enforceMinimumSize() {
+void LayoutController::applyMinimumSize() {
+    m_minimumFrame = frameMargins();
     const QSize minimum =
         QSize(twips::toPixels(kMinimumOuterWidth), twips::toPixels(kMinimumOuterHeight)) -
-        frameMargins();
+        *m_minimumFrame;
     if (m_form.minimumSize() != minimum)
         m_form.setMinimumSize(minimum);
 }
@@ -83,9 +125,12 @@ void LayoutController::resizeControls() {
     layOutMap(CW, CH);
 }
 
+// Before the window is first shown there is no minimum yet: its frame is not
+// known, and the size it is to open at is kept until then.
 void LayoutController::keepMinimumOuterSize() {
-    enforceMinimumSize();
-    const QSize frame = frameMargins();
+    if (!m_minimumFrame)
+        return;
+    const QSize frame = *m_minimumFrame;
     if (twips::fromPixels(m_form.width() + frame.width()) < kMinimumOuterWidth)
         m_form.resize(twips::toPixels(kMinimumOuterWidth) - frame.width(), m_form.height());
     if (twips::fromPixels(m_form.height() + frame.height()) < kMinimumOuterHeight)
@@ -112,14 +157,17 @@ void LayoutController::layOutPreview(float W, float CH) {
     twips::setLeft(f.vscVS, W - kSizeBarRightOffset);
     twips::setLeft(f.lblVS, W - kSizeLabelRightOffset);
 
-    // Both centre on the area right of txtT. lblS is centred by the width it
-    // has before it is stretched, so its left edge settles one resize later.
+    // Both centre on the area right of txtT. lblS is stretched first and
+    // centred by its new width, so after every resize it fills that area; by
+    // its old width it would stand half the change too far right, and run
+    // under the size bar after a maximise.
     const float txtTWidth = twips::width(f.txtT);
+    const float areaWidth = W - txtTWidth;
     twips::setLeft(f.lblDum(frmTypeloom::PreviewHeading),
-                   (W - txtTWidth) / 2.0f + txtTWidth -
+                   areaWidth / 2.0f + txtTWidth -
                        twips::width(f.lblDum(frmTypeloom::PreviewHeading)) / 2.0f);
-    twips::setLeft(f.lblS, (W - txtTWidth) / 2.0f + txtTWidth - twips::width(f.lblS) / 2.0f);
-    setWidth(f.lblS, W - txtTWidth);
+    setWidth(f.lblS, areaWidth);
+    twips::setLeft(f.lblS, txtTWidth + (areaWidth - twips::width(f.lblS)) / 2.0f);
     setHeight(f.lblS, CH);
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <optional>
+
 class frmTypeloom;
 class QWidget;
 
@@ -20,15 +22,18 @@ public:
     explicit LayoutController(frmTypeloom &form, QObject *parent = nullptr);
 
     // Runs on every change of the window's size, and once more when the
-    // window is first shown.
+    // window is first shown. The minimum size applies from then on.
     void resizeControls();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isNormal() const;
     QSize frameMargins() const;
-    void enforceMinimumSize();
+    void onFirstShow();
+    void adoptFrame();
+    void applyMinimumSize();
     void keepMinimumOuterSize();
     // W is the window's outer width, CW and CH the size of its client area,
     // all in twips.
@@ -39,4 +44,10 @@ private:
 
     frmTypeloom &m_form;
     bool m_shown = false;
+    // The frame the minimum size allows for; none before the window shows.
+    std::optional<QSize> m_minimumFrame;
+    // The size the window was given to open at, and the size a minimum that
+    // allowed for no frame raised it to; empty once a frame is known.
+    QSize m_openingSize;
+    QSize m_raisedSize;
 };

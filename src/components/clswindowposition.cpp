@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
 namespace {
 
 // The strip along a window's top edge where its title bar sits, and how much
@@ -23,25 +25,46 @@ const QString kWidth = QStringLiteral("Width");
 const QString kHeight = QStringLiteral("Height");
 const QString kMaximized = QStringLiteral("Maximized");
 
+// Saved values far beyond any screen are bounded as they are read, so that a
+// place plus a size stays well within int wherever the two are added.
+constexpr qint64 kValueLimit = QWIDGETSIZE_MAX;
+
 std::optional<int> intValue(const IniDocument &document, const QString &key) {
     const std::optional<QString> text =
         document.value(QString::fromLatin1(clsWindowPosition::kSection), key);
     if (!text)
         return std::nullopt;
     bool ok = false;
-    const int value = text->toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const qint64 value = text->toLongLong(&ok);
+    return ok ? std::optional<int>(int(std::clamp(value, -kValueLimit, kValueLimit)))
+              : std::nullopt;
+}
+
+// The border and title bar around the window; nothing until it is on screen.
+QSize frameSize(const QWidget &window) {
+    return window.frameGeometry().size() - window.size();
 }
 
 // `size` limited to what `screen` can show of the window.
 QSize fittedSize(const QWidget &window, const QSize &size, const QScreen *screen) {
     if (!screen)
         return size;
-    // The frame is known only once the window is on screen; before that it
-    // counts as nothing.
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const QSize room = screen->availableGeometry().size() - frame;
+    const QSize room = screen->availableGeometry().size() - frameSize(window);
     return size.boundedTo(room).expandedTo(window.minimumSize());
+}
+
+// Where a frame of `outer` size at `place` stands whole on `screen`: on an
+// axis where the frame fills the screen's available area, that is only at the
+// area's start; on the others the place is kept.
+QPoint placeOnScreen(QPoint place, const QSize &outer, const QScreen *screen) {
+    if (!screen)
+        return place;
+    const QRect area = screen->availableGeometry();
+    if (outer.width() >= area.width())
+        place.setX(area.x());
+    if (outer.height() >= area.height())
+        place.setY(area.y());
+    return place;
 }
 
 // The screen holding the top-left corner of `place`, else the one holding
@@ -71,7 +94,10 @@ const QScreen *screenHolding(const QRect &place) {
 // border, so its offset cannot stand in for the normal one when the normal
 // place is saved.
 // The frame also becomes known only once the window is shown, so that is
-// when the restored size can be cut to leave room for it too.
+// when the restored size can be cut to leave room for it too. A window shown
+// maximised is left alone: the window manager gives it back its normal place
+// and size, and in the meantime a move may report the restored state with the
+// maximised size, which must not be taken for the restored size.
 class clsWindowPosition::FrameWatch : public QObject {
 public:
     explicit FrameWatch(QWidget &window)
@@ -89,9 +115,12 @@ protected:
         if (watched != m_window)
             return false;
         switch (event->type()) {
+        case QEvent::Show:
+            if (!isNormal(m_window->windowState()))
+                m_fitPending = false;
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
             if (isNormal(m_window->windowState())) {
                 note();
                 fitFrameOnce();
@@ -122,12 +151,17 @@ private:
     void note() { m_offset = m_window->geometry().topLeft() - m_window->pos(); }
 
     void fitFrameOnce() {
-        if (!m_fitPending || m_window->frameGeometry().size() == m_window->size())
+        const QSize frame = frameSize(*m_window);
+        if (!m_fitPending || frame.isEmpty())
             return;
         m_fitPending = false;
-        const QSize fitted = fittedSize(*m_window, m_window->size(), m_window->screen());
+        const QScreen *screen = m_window->screen();
+        const QSize fitted = fittedSize(*m_window, m_window->size(), screen);
         if (fitted != m_window->size())
             m_window->resize(fitted);
+        const QPoint place = placeOnScreen(m_window->pos(), fitted + frame, screen);
+        if (place != m_window->pos())
+            m_window->move(place);
     }
 
     QPointer<QWidget> m_window;
@@ -177,15 +211,17 @@ void clsWindowPosition::restorePosition(QWidget &window, const QString &settings
     const QPoint place(*left, *top);
     const QSize savedSize(*width, *height);
     const QScreen *screen = screenHolding(QRect(place, savedSize));
-    QSize size = fittedSize(window, savedSize, screen);
-    const bool reachable = screen && isReachable(QRect(place, size));
+    const bool reachable =
+        screen && isReachable(QRect(place, fittedSize(window, savedSize, screen)));
     // A place that is not restored leaves the window on the primary screen.
     if (!reachable)
-        size = fittedSize(window, savedSize, QGuiApplication::primaryScreen());
-
+        screen = QGuiApplication::primaryScreen();
+    const QSize size = fittedSize(window, savedSize, screen);
     window.resize(size);
-    if (reachable)
-        window.move(place);
+    const QPoint start = reachable ? place : window.pos();
+    const QPoint kept = placeOnScreen(start, size + frameSize(window), screen);
+    if (reachable || kept != start)
+        window.move(kept);
     if (intValue(*document, kMaximized).value_or(0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

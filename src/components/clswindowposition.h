@@ -29,15 +29,18 @@ public:
     qint32 SecondSize = 0;
     bool InIDE = false;
 
-    // restore true: gives the window the place and size saved last time. The
-    // size is limited to the available area of the screen that will hold the
-    // window, though never below the window's minimum size. A place from
-    // which the title bar could not be reached on any screen is not restored
-    // (the size still is). Without saved data nothing happens to the window
-    // until it is shown. From then on the keeper watches the window's frame:
-    // when the frame first shows, the window shrinks if need be so that the
-    // frame fits the screen too, and the same keeper saves the normal place
-    // right even while the window is maximised.
+    // restore true: gives the window the place and size saved last time,
+    // each bounded as it is read. The size is limited to the available area
+    // of the screen that will hold the window, though never below the
+    // window's minimum size; a window that fills that area in width or height
+    // stands at its edge, so all of it is on the screen. A place from which
+    // the title bar could not be reached on any screen is not restored (the
+    // size still is). Without saved data nothing happens to the window until
+    // it is shown. From then on the keeper watches the window's frame: when
+    // the frame first shows on a window in its normal state, the window
+    // shrinks and moves if need be so that the whole frame fits the screen
+    // too, and the same keeper saves the normal place right even while the
+    // window is maximised.
     // restore false: saves the window's place and size (its normal ones when
     // it is maximised or minimised). The 8-bit and 32-bit flags are accepted
     // as the program passes them and carry no meaning here.

@@ -2,6 +2,7 @@
 
 #include "controls/StringListModel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -135,6 +136,17 @@ void ListBox::mouseMoveEvent(QMouseEvent *event) {
 void ListBox::mouseReleaseEvent(QMouseEvent *event) {
     QListView::mouseReleaseEvent(event);
     emit mouseUp(event->button(), event->modifiers(), event->pos());
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        event->accept();
+        emit menuKeyPressed();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void ListBox::resizeEvent(QResizeEvent *event) {

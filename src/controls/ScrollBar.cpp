@@ -1,5 +1,7 @@
 #include "controls/ScrollBar.h"
 
+#include <QKeyEvent>
+
 namespace Typeloom {
 
 ScrollBar::ScrollBar(const QString &name, Qt::Orientation orientation, QWidget *parent)
@@ -22,6 +24,29 @@ bool ScrollBar::setValueChecked(int newValue) {
         return false;
     setValue(newValue);
     return true;
+}
+
+// QScrollBar inverts its keys so that Up moves a vertical bar's thumb up, to
+// lower values; on a horizontal bar that turns Right into a step down. Only
+// the arrows are put right: the page keys keep Page Up lowering the value.
+void ScrollBar::keyPressEvent(QKeyEvent *event) {
+    if (orientation() == Qt::Horizontal) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepAdd);
+            event->accept();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepSub);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void ScrollBar::onValueChanged() {

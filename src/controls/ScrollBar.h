@@ -8,7 +8,8 @@ namespace Typeloom {
 
 // A scroll bar whose value changes raise Change, except while the thumb is
 // dragged, when Scroll is raised for every step and Change once on release.
-// A value outside min..max is refused, not clamped.
+// A value outside min..max is refused, not clamped. On a horizontal bar the
+// Right and Up keys raise the value and Left and Down lower it.
 class ScrollBar : public WidgetControl<QScrollBar> {
     Q_OBJECT
 public:
@@ -26,6 +27,9 @@ public:
 signals:
     void changeRaised();
     void scrollRaised();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onValueChanged();

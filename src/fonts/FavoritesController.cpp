@@ -26,6 +26,7 @@ FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &position) {
                 onFontListMouseUp(button, position);
             });
+    connect(m_form.fntLst, &ListBox::menuKeyPressed, this, &FavoritesController::onFontListMenuKey);
     m_form.mnuFavorites.connectEach(&MenuItem::clickRaised, this,
                                     [this](int index) { onFavoritesMenuClick(index); });
 }
@@ -59,13 +60,33 @@ void FavoritesController::AddFavorite() {
 void FavoritesController::onFontListMouseUp(Qt::MouseButton button, const QPoint &position) {
     if (button != Qt::RightButton)
         return;
+    showFavoritesMenu(m_form.fntLst->viewport()->mapToGlobal(position));
+}
+
+void FavoritesController::onFontListMenuKey() {
+    showFavoritesMenu(selectedEntryCorner());
+}
+
+void FavoritesController::showFavoritesMenu(const QPoint &globalPosition) {
     const bool hasSelection = m_form.fntLst->listIndex() > -1;
     const bool showingFavorites = m_form.optSymF(frmTypeloom::FavoriteFonts)->value();
     m_form.mnuFavorites(frmTypeloom::AddFavoriteEntry)
         ->setEnabled(!showingFavorites && hasSelection);
     m_form.mnuFavorites(frmTypeloom::RemoveFavoriteEntry)
         ->setEnabled(showingFavorites && hasSelection);
-    m_form.mnuFavs->menu()->popup(m_form.fntLst->viewport()->mapToGlobal(position));
+    m_form.mnuFavs->menu()->popup(globalPosition);
+}
+
+// The bottom-left corner of the selected entry, brought into view, so the
+// menu opens just below the name it is about; the list's top-left corner when
+// nothing is selected.
+QPoint FavoritesController::selectedEntryCorner() const {
+    ListBox *list = m_form.fntLst;
+    if (list->listIndex() < 0)
+        return list->viewport()->mapToGlobal(QPoint(0, 0));
+    const QModelIndex entry = list->model()->index(list->listIndex(), 0);
+    list->scrollTo(entry);
+    return list->viewport()->mapToGlobal(list->visualRect(entry).bottomLeft());
 }
 
 void FavoritesController::onFavoritesMenuClick(int index) {

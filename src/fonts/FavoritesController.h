@@ -26,11 +26,16 @@ public:
     // Adds the selected font of fntLst unless it is a favourite already.
     void AddFavorite();
 
-    // What the pop-up menu over the font list offers, and shows it there.
+    // What the pop-up menu over the font list offers, and shows it there: at
+    // the mouse for the right button, under the selected entry for the keyboard.
     void onFontListMouseUp(Qt::MouseButton button, const QPoint &position);
+    void onFontListMenuKey();
     void onFavoritesMenuClick(int index);
 
 private:
+    void showFavoritesMenu(const QPoint &globalPosition);
+    QPoint selectedEntryCorner() const;
+
     frmTypeloom &m_form;
     CategoryController &m_categories;
     bool m_fileUnreadable = false;

@@ -11,7 +11,7 @@ int px(float twips) {
 
 // Where every control the layout moves must stand for the window's present
 // size, and the design places the layout must leave alone, all in pixels.
-void verifyLayout(frmTypeloom &f, int lblSWidthBefore) {
+void verifyLayout(frmTypeloom &f) {
     const float W = twips::fromPixels(f.frameGeometry().width());
     const float CW = twips::fromPixels(f.clientArea()->width());
     const float CH = twips::fromPixels(f.clientArea()->height());
@@ -24,9 +24,8 @@ void verifyLayout(frmTypeloom &f, int lblSWidthBefore) {
     QCOMPARE(f.lblVS->x(), px(W - 405));
     const float lblDum3Width = twips::width(f.lblDum(3));
     QCOMPARE(f.lblDum(3)->x(), px((W - 5850) / 2 + 5850 - lblDum3Width / 2));
-    const float lblSWidth = twips::fromPixels(lblSWidthBefore);
-    QCOMPARE(f.lblS->geometry(),
-             QRect(px((W - 5850) / 2 + 5850 - lblSWidth / 2), px(705), px(W - 5850), px(CH)));
+    // The preview fills the area right of txtT after every resize.
+    QCOMPARE(f.lblS->geometry(), QRect(px(5850), px(705), px(W - 5850), px(CH)));
     QCOMPARE(f.fraA(2)->pos(), QPoint(px(60), px(CH - 1200)));
     QCOMPARE(f.fraA(3)->pos(), QPoint(px(CW - 3135), px(CH - 1200) - px(915)));
     QCOMPARE(f.fntLst->geometry(), QRect(px(60), px(1500), px(2910), px(CH - 2660)));
@@ -54,6 +53,7 @@ private slots:
     void followsSize_data();
     void followsSize();
     void snapsToMinimumSize();
+    void opensAtDesignSize();
     void lblSSettlesAtTxtTEdge();
     void opensWithPreviewSettled_data();
     void opensWithPreviewSettled();
@@ -100,9 +100,8 @@ void TestLayout::followsSize() {
         m_form->fraA(0)->hide();
         m_form->fraA(1)->show();
     }
-    const int lblSWidthBefore = m_form->lblS->width();
     resizeTo(size);
-    verifyLayout(*m_form, lblSWidthBefore);
+    verifyLayout(*m_form);
     QCOMPARE(m_form->fraA(0)->isVisible(), !mapView);
 }
 
@@ -113,10 +112,23 @@ void TestLayout::snapsToMinimumSize() {
     QCOMPARE(m_form->minimumSize(), minimumOuter - frame);
 
     resizeTo(QSize(800, 600));
-    const int lblSWidthBefore = m_form->lblS->width();
     m_form->resize(300, 200);
     QTRY_COMPARE(m_form->frameGeometry().size(), minimumOuter);
-    verifyLayout(*m_form, lblSWidthBefore);
+    verifyLayout(*m_form);
+}
+
+// The minimum leaves room for the frame, so it raises the design size no
+// further than the outer minimum needs.
+void TestLayout::opensAtDesignSize() {
+    frmTypeloom form;
+    const QSize design = form.size();
+    LayoutController layout(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize frame = form.frameGeometry().size() - form.size();
+    const QSize minimumOuter(px(LayoutController::kMinimumOuterWidth),
+                             px(LayoutController::kMinimumOuterHeight));
+    QCOMPARE(form.size(), design.expandedTo(minimumOuter - frame));
 }
 
 void TestLayout::lblSSettlesAtTxtTEdge() {
@@ -167,22 +179,21 @@ void TestLayout::maximiseStretchesAndMoves() {
     QCOMPARE(m_form->lstQM->width(), px(2910));
 }
 
-// The preview is a label drawn on the view itself: whatever its place or text
-// size, the lists take their own clicks and the panels hide it.
+// The preview is a label drawn on the view itself: whatever its text size,
+// the lists take their own clicks and the panels hide it.
 void TestLayout::previewStaysBeneathOtherControls() {
-    // Grown, then shrunk: the preview's left edge lags one resize behind and
-    // reaches over the lists.
-    resizeTo(QSize(1200, 900));
-    resizeTo(m_form->minimumSize());
     QFont large = m_form->lblS->font();
     large.setPointSize(80);
     m_form->lblS->setFont(large);
     m_form->lblS->setCaption(QStringList(20, QString(6, QChar(0x2588))).join(QLatin1Char('\n')));
-    QVERIFY(m_form->lblS->geometry().intersects(m_form->fntLst->geometry()));
+    // The preview starts at txtT's width, a little left of the quick-match
+    // list's right edge.
+    const QRect overlap = m_form->lblS->geometry().intersected(m_form->lstQM->geometry());
+    QVERIFY(!overlap.isEmpty());
 
-    const QPoint inList = m_form->fntLst->mapTo(m_form.get(), m_form->fntLst->rect().center());
+    const QPoint inList = m_form->fraA(0)->mapTo(m_form.get(), overlap.center());
     QWidget *hit = m_form->childAt(inList);
-    QVERIFY(hit == m_form->fntLst || m_form->fntLst->isAncestorOf(hit));
+    QVERIFY(hit == m_form->lstQM || m_form->lstQM->isAncestorOf(hit));
 
     // Between the first two rows of jump labels the detail panel shows its own face.
     const QPoint gap = m_form->fraA(3)->mapTo(m_form.get(), QPoint(2, px(15 + 255) + 3));

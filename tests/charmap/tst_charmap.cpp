@@ -117,6 +117,8 @@ private slots:
     void okRestoresCaptionAndReentryRebuilds();
     void sizeRule_data();
     void sizeRule();
+    void sizeBarKeys_data();
+    void sizeBarKeys();
     void startUpSizesTheMap();
     void columnsRunDownThenAcross();
     void symbolFontGlyphs_data();
@@ -277,6 +279,32 @@ void TestCharMap::sizeRule() {
     QCOMPARE(f.form.lblSize->caption(), QStringLiteral("Font Size: %1").arg(points));
     QCOMPARE(listWhenLabelled, std::make_pair(f.form.lstChrs->columns(), points));
     QCOMPARE(f.mapShown(), mapShown);
+}
+
+void TestCharMap::sizeBarKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("points"); // from 20
+    QTest::newRow("Right") << int(Qt::Key_Right) << 21;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 21;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 19;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 19;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 21;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 19;
+}
+
+// Right and Up make the map larger, as the bar's thumb moves right.
+void TestCharMap::sizeBarKeys() {
+    QFETCH(int, key);
+    QFETCH(int, points);
+    Fixture f;
+    f.openMap();
+    QVERIFY(f.form.hscF->setValueChecked(20));
+    f.form.hscF->setFocus();
+    QVERIFY(f.form.hscF->hasFocus());
+
+    QTest::keyClick(f.form.hscF, Qt::Key(key));
+    QCOMPARE(f.form.hscF->value(), points);
+    QCOMPARE(f.form.lblSize->caption(), QStringLiteral("Font Size: %1").arg(points));
 }
 
 void TestCharMap::startUpSizesTheMap() {

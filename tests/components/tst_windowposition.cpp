@@ -143,17 +143,32 @@ void TestWindowPosition::restore_data() {
     QTest::newRow("only a sliver at the right edge")
         << saved(QRect(QPoint(m_screen.right() - 10, origin.y() + 20), size)) << start << size;
 
-    // A size the screen cannot show comes back as large as the screen allows.
+    // A size the screen cannot show comes back as large as the screen allows,
+    // and then only the screen's edge keeps all of it on the screen.
     const QSize room = m_screen.size();
     const QPoint inside = origin + QPoint(30, 40);
-    QTest::newRow("huge size") << saved(QRect(inside, QSize(100000, 100000))) << inside << room;
+    QTest::newRow("huge size") << saved(QRect(inside, QSize(100000, 100000))) << origin << room;
     QTest::newRow("larger than the screen")
-        << saved(QRect(inside, room + QSize(200, 100))) << inside << room;
+        << saved(QRect(inside, room + QSize(200, 100))) << origin << room;
     QTest::newRow("wider than the screen")
-        << saved(QRect(inside, QSize(room.width() + 1, 300))) << inside << QSize(room.width(), 300);
+        << saved(QRect(inside, QSize(room.width() + 1, 300))) << QPoint(origin.x(), inside.y())
+        << QSize(room.width(), 300);
     QTest::newRow("as large as the screen") << saved(QRect(origin, room)) << origin << room;
+    QTest::newRow("as large as the screen, off its origin")
+        << saved(QRect(inside, room)) << origin << room;
     QTest::newRow("huge size far off screen")
-        << saved(QRect(50000, 50000, 100000, 100000)) << start << room;
+        << saved(QRect(50000, 50000, 100000, 100000)) << origin << room;
+
+    // Hand-edited extremes are bounded as they are read.
+    QTest::newRow("size near the integer limits")
+        << QByteArray("Left=30\r\nTop=40\r\nWidth=2147483647\r\nHeight=2147483647\r\n") << origin
+        << room;
+    QTest::newRow("place near the integer limits")
+        << QByteArray("Left=2147483647\r\nTop=-2147483648\r\nWidth=400\r\nHeight=300\r\n") << start
+        << size;
+    QTest::newRow("place beyond the integer range")
+        << QByteArray("Left=-99999999999\r\nTop=40\r\nWidth=400\r\nHeight=300\r\n") << start
+        << size;
 }
 
 void TestWindowPosition::restore() {
@@ -182,8 +197,9 @@ void TestWindowPosition::restoreKeepsMinimumSize() {
 
 // The frame is only known once the window is on screen; it must fit as well.
 void TestWindowPosition::shownFrameFitsTheScreen() {
-    QVERIFY(testFiles::writeBytes(settingsFile(),
-                                  positionSection({m_screen.topLeft(), QSize(100000, 100000)})));
+    QVERIFY(testFiles::writeBytes(
+        settingsFile(),
+        positionSection({m_screen.topLeft() + QPoint(40, 30), QSize(100000, 100000)})));
     const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
     QVERIFY(keeper);
     QWidget window;
@@ -192,7 +208,7 @@ void TestWindowPosition::shownFrameFitsTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (window.frameGeometry().size() == window.size())
         QSKIP("This platform draws no frame around windows");
-    QTRY_COMPARE(window.frameGeometry().size(), m_screen.size());
+    QTRY_COMPARE(window.frameGeometry(), m_screen);
 }
 
 // A run restores the window, shows it, perhaps maximises it, and saves at the

@@ -5,6 +5,7 @@
 #include "storage/TestFiles.h"
 #include "support/FakeFontCatalogue.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ private slots:
     void unreadableFileKeptAtExit();
     void popupEnabling_data();
     void popupEnabling();
+    void keyboardOpensPopupAtSelection_data();
+    void keyboardOpensPopupAtSelection();
     void addFavorite_data();
     void addFavorite();
     void removeFromPopupInFavorites();
@@ -191,6 +194,59 @@ void TestFavorites::popupEnabling() {
     QTest::mouseClick(m_form->fntLst->viewport(), Qt::RightButton, {},
                       rowCentre(m_form->fntLst, 1));
     QVERIFY(menu->isVisible());
+    QCOMPARE(m_form->fntLst->listIndex(), selected);
+    QCOMPARE(m_form->mnuFavorites(1)->isEnabled(), addEnabled);
+    QCOMPARE(m_form->mnuFavorites(3)->isEnabled(), removeEnabled);
+    menu->close();
+}
+
+void TestFavorites::keyboardOpensPopupAtSelection_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("addEnabled");
+    QTest::addColumn<bool>("removeEnabled");
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Shift+F10, a font selected")
+        << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << 1 << true << true
+        << false;
+    QTest::newRow("Menu key, favourites, a font selected")
+        << int(Qt::Key_Menu) << none << 4 << 1 << true << false << true;
+    QTest::newRow("Menu key, nothing selected")
+        << int(Qt::Key_Menu) << none << 0 << -1 << true << false << false;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << none << 0 << 1 << false << false << false;
+}
+
+// The keyboard's ways to a context menu open the same pop-up as a right click,
+// under the selected entry, or at the top of the list when none is selected.
+void TestFavorites::keyboardOpensPopupAtSelection() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, category);
+    QFETCH(int, selected);
+    QFETCH(bool, opens);
+    QFETCH(bool, addEnabled);
+    QFETCH(bool, removeEnabled);
+    m_form->List1->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->optSymF(category)->setValue(true);
+    m_form->fntLst->setListIndex(selected);
+    m_form->fntLst->setFocus();
+    QMenu *menu = m_form->mnuFavs->menu();
+
+    QTest::keyClick(m_form->fntLst, Qt::Key(key), modifiers);
+    QCOMPARE(menu->isVisible(), opens);
+    if (!opens)
+        return;
+    const QPoint anchor =
+        selected < 0
+            ? QPoint(0, 0)
+            : m_form->fntLst->visualRect(m_form->fntLst->model()->index(selected, 0)).bottomLeft();
+    QCOMPARE(menu->pos(), m_form->fntLst->viewport()->mapToGlobal(anchor));
     QCOMPARE(m_form->fntLst->listIndex(), selected);
     QCOMPARE(m_form->mnuFavorites(1)->isEnabled(), addEnabled);
     QCOMPARE(m_form->mnuFavorites(3)->isEnabled(), removeEnabled);
