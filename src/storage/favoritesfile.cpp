@@ -2,6 +2,7 @@
 
 #include "storage/atomicfile.h"
 #include "storage/favoritesformat.h"
+#include "storage/filelock.h"
 #include "storage/paths.h"
 
 #include <QFileInfo>
@@ -23,11 +24,25 @@ std::optional<QStringList> readFavoritesFile(const QString &path) {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    return parseFavoritesText(*bytes);
+    return favoriteNamesInText(*bytes);
 }
 
-bool writeFavoritesFile(const QString &path, const QStringList &names) {
-    return writeFileAtomically(path, favoritesFileBytes(names));
+bool writeFavoritesFile(const QString &path, const QStringList &names, QString *errorString) {
+    return writeFileAtomically(path, favoritesFileBytes(names), errorString);
+}
+
+bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const QStringList &current,
+                         QString *errorString) {
+    const std::unique_ptr<QLockFile> lock = lockForUpdate(path, errorString);
+    if (!lock)
+        return false;
+    const std::optional<QStringList> onDisk = readFavoritesFile(path);
+    if (!onDisk) {
+        if (errorString)
+            *errorString = QStringLiteral("%1 cannot be read").arg(path);
+        return false;
+    }
+    return writeFavoritesFile(path, mergeFavoriteChanges(*onDisk, loaded, current), errorString);
 }
 
 } // namespace favoritesFile
