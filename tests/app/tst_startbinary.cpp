@@ -7,6 +7,14 @@
 #include <csignal>
 #include <memory>
 #include <sys/types.h>
+#include <vector>
+
+namespace {
+// How long to wait for something that is sure to happen, the server being
+// ready, the window mapped, the program ended: long enough for a machine
+// that is busy with much else, since only a fault makes it run out.
+constexpr int kPatience = 180000;
+} // namespace
 
 // Starts the real program the way a user does, under a virtual X server.
 class TestStartBinary : public QObject {
@@ -14,6 +22,7 @@ class TestStartBinary : public QObject {
 private slots:
     void init();
     void cleanup();
+    void clientsComingAndGoingAllConnect();
     void windowAppearsUnderXvfb();
     void withoutDisplayExplainsAndFails();
     void endingSignalSavesSettings_data();
@@ -39,7 +48,7 @@ void TestStartBinary::init() {
 void TestStartBinary::cleanup() {
     if (m_xvfb.state() != QProcess::NotRunning) {
         m_xvfb.terminate();
-        m_xvfb.waitForFinished(10000);
+        m_xvfb.waitForFinished(kPatience);
     }
     m_home.reset();
 }
@@ -54,14 +63,17 @@ QProcessEnvironment TestStartBinary::desktopEnvironment() {
 
 // The server picks a free display itself and writes its number only once it
 // accepts connections, so parallel runs never race for a display and the
-// program never connects too early. Returns "" when the server fails.
+// program never connects too early. It never resets: by default a server
+// resets when its last client leaves, and refuses whoever connects meanwhile,
+// so the program, starting while the test's own look at the windows ends,
+// could find no display. Returns "" when the server fails.
 QString TestStartBinary::startVirtualDisplay(QProcess &xvfb) {
     xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp")});
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatience);
     while (!number.contains('\n') && !deadline.hasExpired()) {
         if (!xvfb.waitForReadyRead(int(deadline.remainingTime())))
             break;
@@ -78,7 +90,7 @@ bool TestStartBinary::windowIsMapped(const QString &display, const QString &titl
     env.insert(QStringLiteral("DISPLAY"), display);
     xwininfo.setProcessEnvironment(env);
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    if (!xwininfo.waitForFinished(10000))
+    if (!xwininfo.waitForFinished(kPatience))
         return false;
     const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
     return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(quoted);
@@ -99,11 +111,11 @@ bool TestStartBinary::startProgram(QProcess &program) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
-    if (!program.waitForStarted(10000))
+    if (!program.waitForStarted(kPatience))
         return false;
 
     bool mapped = false;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatience);
     while (!mapped && !deadline.hasExpired() && program.state() == QProcess::Running) {
         mapped = windowIsMapped(display, QStringLiteral("Typeloom"));
         if (!mapped)
@@ -114,11 +126,37 @@ bool TestStartBinary::startProgram(QProcess &program) {
     return mapped;
 }
 
+// Short-lived clients, as the test's own looks at the windows are, connect
+// every time, however they overlap with one another's ends.
+void TestStartBinary::clientsComingAndGoingAllConnect() {
+    const QString display = startVirtualDisplay(m_xvfb);
+    QVERIFY(!display.isEmpty());
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    constexpr int kClients = 3;
+    constexpr int kConnections = 40;
+    std::vector<std::unique_ptr<QProcess>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        auto &client = clients.emplace_back(std::make_unique<QProcess>());
+        client->setProcessEnvironment(env);
+        client->start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("failed=0; for i in $(seq %1); do xwininfo -root "
+                                                  ">/dev/null 2>&1 || failed=$((failed+1)); done; "
+                                                  "echo $failed")
+                                       .arg(kConnections)});
+    }
+    for (const auto &client : clients) {
+        QVERIFY(client->waitForFinished(kPatience));
+        QCOMPARE(client->readAllStandardOutput().trimmed(), QByteArray("0"));
+    }
+}
+
 void TestStartBinary::windowAppearsUnderXvfb() {
     QProcess program;
     const bool mapped = startProgram(program);
     program.terminate();
-    program.waitForFinished(10000);
+    program.waitForFinished(kPatience);
     QVERIFY(mapped);
 }
 
@@ -128,7 +166,7 @@ void TestStartBinary::withoutDisplayExplainsAndFails() {
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(process.waitForFinished(kPatience));
     QVERIFY(process.exitCode() != 0);
     const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
     QVERIFY2(error.contains(QLatin1String("graphical session")), qPrintable(error));
@@ -165,7 +203,7 @@ void TestStartBinary::endingSignalSavesSettings() {
         QVERIFY2(!program.waitForFinished(2000), "an ignored hang-up ended the program");
         program.terminate();
     }
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(kPatience));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
