@@ -39,7 +39,7 @@ bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const Q
     const std::optional<QStringList> onDisk = readFavoritesFile(path);
     if (!onDisk) {
         if (errorString)
-            *errorString = QStringLiteral("%1 cannot be read").arg(path);
+            *errorString = QStringLiteral("the file cannot be read");
         return false;
     }
     return writeFavoritesFile(path, mergeFavoriteChanges(*onDisk, loaded, current), errorString);

@@ -17,8 +17,8 @@ std::unique_ptr<QLockFile> lockForUpdate(const QString &path, QString *errorStri
         return lock;
     if (errorString) {
         *errorString = lock->error() == QLockFile::LockFailedError
-                           ? QStringLiteral("%1 is locked by another copy of the program").arg(path)
-                           : QStringLiteral("%1.lock cannot be created").arg(path);
+                           ? QStringLiteral("another copy of the program holds its lock")
+                           : QStringLiteral("its lock file cannot be made");
     }
     return nullptr;
 }

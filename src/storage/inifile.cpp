@@ -27,7 +27,7 @@ bool updateIniFile(const QString &path, const std::function<void(IniDocument &)>
     std::optional<IniDocument> document = loadIniFile(path);
     if (!document) {
         if (errorString)
-            *errorString = QStringLiteral("%1 cannot be read").arg(path);
+            *errorString = QStringLiteral("the file cannot be read");
         return false;
     }
     const QByteArray before = document->toBytes();

@@ -57,15 +57,26 @@ std::optional<QString> ReadStoredIniValue(const QString &section, const QString 
 
 bool WriteIniValue(const QString &section, const QString &key, const QString &value,
                    const QString &file, QString *errorString) {
+    return WriteIniValueUnless(
+        section, key, value, [](const std::optional<QString> &) { return false; }, file,
+        errorString);
+}
+
+bool WriteIniValueUnless(const QString &section, const QString &key, const QString &value,
+                         const KeepStoredValue &keepStored, const QString &file,
+                         QString *errorString) {
     bool stored = true;
     const bool written = updateIniFile(
         file,
         [&](IniDocument &document) {
+            const std::optional<QString> current = document.value(cutAtNul(section), cutAtNul(key));
+            if (keepStored(current ? std::optional(throughReadBuffer(*current)) : std::nullopt))
+                return;
             stored = document.setValue(cutAtNul(section), cutAtNul(key), cutAtNul(value));
         },
         errorString);
     if (written && !stored && errorString)
-        *errorString = QStringLiteral("%1 cannot hold the key %2").arg(file, key);
+        *errorString = QStringLiteral("the file cannot hold the key %1").arg(key);
     return written && stored;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One key of one section of the settings file, read with a default or
@@ -30,6 +31,18 @@ std::optional<QString> ReadStoredIniValue(const QString &section, const QString 
 // reason goes to errorString.
 bool WriteIniValue(const QString &section, const QString &key, const QString &value,
                    const QString &file, QString *errorString = nullptr);
+
+// What WriteIniValueUnless asks before it writes: whether the value the file
+// holds for the key at that moment (nullopt when none) is to stay.
+using KeepStoredValue = std::function<bool(const std::optional<QString> &stored)>;
+
+// WriteIniValue, except that the key is left as it is when keepStored, given
+// the value the file holds under the same lock, says so. A copy of the
+// program that did not change a value uses it to keep what another copy
+// saved meanwhile.
+bool WriteIniValueUnless(const QString &section, const QString &key, const QString &value,
+                         const KeepStoredValue &keepStored, const QString &file,
+                         QString *errorString = nullptr);
 
 // The text up to the first NUL; without a NUL, the text without leading and
 // trailing spaces.
