@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fuzzCheck(!line.contains(u'\r') && !line.contains(u'\n'), "a line holds a line break");
     checkRoundTrip(lines);
     checkUniqueNames(lines);
+    fuzzCheck(favoriteNamesInText(bytes) == uniqueFavoriteNames(lines),
+              "the names read differ from the unique lines");
 
     // The same bytes read as a list of names given to the writer.
     FuzzedDataProvider input(data, size);

@@ -17,7 +17,8 @@ QString textFrom(const std::string &bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-// What a value reads back as: its first line, without surrounding blanks.
+// What a value reads back as: its first line, without surrounding blanks and
+// without a pair of quotes around it.
 QString storedForm(const QString &value) {
     qsizetype end = 0;
     while (end < value.size() && value[end] != u'\r' && value[end] != u'\n' && !value[end].isNull())
@@ -27,12 +28,23 @@ QString storedForm(const QString &value) {
         ++begin;
     while (end > begin && (value[end - 1] == u' ' || value[end - 1] == u'\t'))
         --end;
+    if (end - begin >= 2 && value[begin] == value[end - 1] &&
+        (value[begin] == u'"' || value[begin] == u'\''))
+        return value.mid(begin + 1, end - begin - 2);
     return value.mid(begin, end - begin);
 }
 
-// Checks that a write changed one line's value or only added lines: the
-// bytes that differ between before and after hold no line break of the old
-// file, and an in-place change starts after the '=' of its line.
+QByteArray withoutBlanks(QByteArray bytes) {
+    while (!bytes.isEmpty() && (bytes.front() == ' ' || bytes.front() == '\t'))
+        bytes.remove(0, 1);
+    while (!bytes.isEmpty() && (bytes.back() == ' ' || bytes.back() == '\t'))
+        bytes.chop(1);
+    return bytes;
+}
+
+// Checks that a write rewrote one line or only added lines: the bytes that
+// differ between before and after hold no line break of the old file, and a
+// rewritten line keeps its key before the '='.
 void checkChangeIsLocal(const QByteArray &before, const QByteArray &after, bool keyExisted) {
     if (after == before) // the key already held the value
         return;
@@ -58,8 +70,9 @@ void checkChangeIsLocal(const QByteArray &before, const QByteArray &after, bool 
     qsizetype lineStart = prefix;
     while (lineStart > 0 && !isLineBreak(before[lineStart - 1]))
         --lineStart;
-    const qsizetype equals = before.indexOf('=', lineStart);
-    fuzzCheck(equals >= 0 && equals < prefix, "replacing a value changed its key");
+    const QByteArray oldKey = before.mid(lineStart, before.indexOf('=', lineStart) - lineStart);
+    fuzzCheck(after.mid(lineStart).startsWith(withoutBlanks(oldKey) + '='),
+              "replacing a value changed its key");
 }
 
 } // namespace

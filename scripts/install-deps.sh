@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Typeloom needs to build, run and test.
-# Only missing packages are installed; runs apt through sudo when not root.
+# Installs the Debian 12 packages Typeloom needs. With --program, only what it
+# takes to build and run the program; otherwise also what its tests,
+# benchmarks and fuzz harnesses need. Only missing packages are installed;
+# runs apt through sudo when not root.
 set -euo pipefail
 
-packages=(
+program_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev
+  fonts-dejavu-core fonts-liberation2
+)
+test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils openbox wmctrl
-  fonts-dejavu-core fonts-liberation2 fonts-wine xfonts-75dpi fonts-urw-base35
+  fonts-wine xfonts-75dpi fonts-urw-base35
   cups printer-driver-cups-pdf poppler-utils
 )
+
+packages=("${program_packages[@]}")
+case "${1:-}" in
+  --program) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--program]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

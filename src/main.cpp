@@ -1,3 +1,4 @@
+#include "app/Lifecycle.h"
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
@@ -5,14 +6,34 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+
+#include <xcb/xcb.h>
 
 namespace {
-// Without a display Qt would abort with a long platform-plugin message.
-bool hasDisplay() {
+
+bool xDisplayOpens() {
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opened;
+}
+
+// Why no window can be shown, when that is so. Without a display Qt would
+// abort with a long platform-plugin message that suggests reinstalling.
+std::optional<QByteArray> missingDisplay() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+        return std::nullopt;
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !wayland)
+        return QByteArray("Typeloom needs a graphical session: start it from a desktop, or "
+                          "without one through xvfb-run.");
+    const bool onX = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
+    if (onX && !xDisplayOpens())
+        return QByteArray("Typeloom: no display could be opened (DISPLAY is \"" +
+                          qgetenv("DISPLAY") + "\").");
+    return std::nullopt;
 }
 
 // Logout, shutdown and kill close the window just as its close box does, so
@@ -30,10 +51,8 @@ void closeWhenSessionEnds(TerminationSignals &termination, frmTypeloom &form) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!hasDisplay()) {
-        std::fputs("Typeloom needs a graphical session: start it from a desktop, or without "
-                   "one through xvfb-run.\n",
-                   stderr);
+    if (const std::optional<QByteArray> missing = missingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->constData());
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
@@ -44,5 +63,10 @@ int main(int argc, char **argv) {
     TerminationSignals termination;
     closeWhenSessionEnds(termination, typeloom->form());
     typeloom->form().show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // A save that failed on the way out must not pass for a clean exit.
+    const QStringList failures = typeloom->lifecycle().saveFailures();
+    for (const QString &failure : failures)
+        std::fprintf(stderr, "Typeloom: %s\n", qUtf8Printable(failure));
+    return failures.isEmpty() ? status : EXIT_FAILURE;
 }

@@ -12,6 +12,7 @@
 #include "fonts/FavoritesController.h"
 #include "printing/modPrints.h"
 #include "resources/modLoadRes.h"
+#include "storage/favoritesfile.h"
 #include "storage/modHome.h"
 #include "storage/modSect.h"
 
@@ -70,9 +71,11 @@ void Lifecycle::Load() {
 }
 
 void Lifecycle::QueryUnload() {
-    // A favourites file that cannot be written keeps its old content; there
-    // is no one left to tell while the window closes.
-    m_favorites.SaveFavorites();
+    // A favourites file that cannot be written keeps its old content; the
+    // failure is reported once the window is gone.
+    QString error;
+    if (!m_favorites.SaveFavorites(&error))
+        recordSaveFailure(favoritesFile::favoritesFilePath(globals::sStoragePath), error);
 }
 
 void Lifecycle::Unload() {
@@ -91,11 +94,29 @@ void Lifecycle::restoreSize(ScrollBar &bar, const QString &key) {
     if (const std::optional<int> value =
             scrollValueFromSetting(stored, bar.minimum(), bar.maximum()))
         (void)bar.setValueChecked(*value);
+    m_sizesAtStart.insert(key, bar.value());
 }
 
 void Lifecycle::saveSize(const ScrollBar &bar, const QString &key) {
-    modSect::WriteIniValue(kSettingsSection, key, QString::number(bar.value()),
-                           globals::sSettingsFile);
+    const auto atStart = m_sizesAtStart.constFind(key);
+    const bool changedHere = atStart == m_sizesAtStart.cend() || *atStart != bar.value();
+    // A size that this run left as it found it, where the file now holds
+    // another the bar could take, is another copy's change, and stays.
+    const auto keepStored = [&bar, changedHere](const std::optional<QString> &stored) {
+        const std::optional<int> storedSize =
+            stored ? scrollValueFromSetting(*stored, bar.minimum(), bar.maximum()) : std::nullopt;
+        return !changedHere && storedSize && *storedSize != bar.value();
+    };
+    QString error;
+    if (!modSect::WriteIniValueUnless(kSettingsSection, key, QString::number(bar.value()),
+                                      keepStored, globals::sSettingsFile, &error))
+        recordSaveFailure(globals::sSettingsFile, error);
+}
+
+void Lifecycle::recordSaveFailure(const QString &file, const QString &reason) {
+    const QString failure = QStringLiteral("could not save %1: %2").arg(file, reason);
+    if (!m_saveFailures.contains(failure))
+        m_saveFailures.append(failure);
 }
 
 void Lifecycle::setJumpLabelCursors(bool pointingHand) {

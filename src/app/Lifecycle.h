@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 
 class clsCompany;
 class FavoritesController;
@@ -19,7 +21,12 @@ class ScrollBar;
 // Every step stands on its own: one that cannot do its work (a component that
 // is not installed, a storage folder that cannot be created, a settings value
 // that makes no sense) leaves its value as it was, and the next step runs.
-// Nothing here reports to the user.
+// Nothing here shows a message; saves that fail on the way out are kept in
+// saveFailures, for the program to report once the window is gone.
+//
+// A size that this run did not change is not saved over one that another copy
+// of the program saved meanwhile; otherwise each size is written at the way
+// out, in plain decimal.
 class Lifecycle : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +38,10 @@ public:
     void QueryUnload();
     void Unload();
 
+    // One line for each save of the way out that failed, naming the file and
+    // the reason; empty when everything was saved.
+    QStringList saveFailures() const { return m_saveFailures; }
+
 signals:
     // Raised just before the start-up version check, so that the company's
     // notices can be connected while the check runs; the company object is
@@ -40,6 +51,7 @@ signals:
 private:
     void restoreSize(Typeloom::ScrollBar &bar, const QString &key);
     void saveSize(const Typeloom::ScrollBar &bar, const QString &key);
+    void recordSaveFailure(const QString &file, const QString &reason);
     void setJumpLabelCursors(bool pointingHand);
     void startKeepingPosition();
     void keepPosition(bool restore);
@@ -49,4 +61,6 @@ private:
     FavoritesController &m_favorites;
     Printer &m_printer;
     const PrinterCollection &m_printers;
+    QHash<QString, int> m_sizesAtStart;
+    QStringList m_saveFailures;
 };

@@ -1,6 +1,20 @@
 #include "components/clsregistry.h"
 
+#include "core/paths.h"
+
 #include <QSettings>
+
+namespace {
+
+// Where Qt keeps the organisation's native settings for the application, but
+// found by the XDG rules in full: a relative $XDG_CONFIG_HOME is ignored
+// rather than taken from the current folder, and a missing $HOME does not
+// put the file under "/".
+QString registryFile(const QString &organisation, const QString &application) {
+    return joinPath(joinPath(configHome(), organisation), application + QStringLiteral(".conf"));
+}
+
+} // namespace
 
 void clsRegistry::SetBaseKey(const QString &keyPath) {
     m_baseKey = keyPath;
@@ -16,7 +30,7 @@ bool clsRegistry::WriteValue(qint32 &valueType, const QString &valueName, const 
 
     QStringList path = base.mid(3) + subKey.split(u'\\', Qt::SkipEmptyParts);
     path.append(valueName);
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, base[1], base[2]);
+    QSettings settings(registryFile(base[1], base[2]), QSettings::NativeFormat);
     const QString key = path.join(u'/');
     // Every start writes the same values again; rewriting an unchanged file
     // would cost a synced write of it on each start for nothing.

@@ -7,8 +7,9 @@
 
 // Writes values into the current user's registry, which on this platform is
 // the user's native QSettings store: the base key "Software\Org\App" selects
-// organisation "Org" and application "App", and the backslashed sub-key
-// becomes the '/'-separated group of the value.
+// the file "Org/App.conf" in the user's configuration folder (configHome() of
+// paths.h), and the backslashed sub-key becomes the '/'-separated group of
+// the value.
 class clsRegistry : public Component {
 public:
     static constexpr const char *kComponentId = "crvnBase.clsRegistry";

@@ -227,10 +227,6 @@ void clsWindowPosition::restorePosition(QWidget &window, const QString &settings
 }
 
 void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) const {
-    std::optional<IniDocument> document = loadIniFile(settingsFile);
-    if (!document)
-        return;
-
     QPoint place = window.pos();
     QSize size = window.size();
     const bool maximized = window.isMaximized();
@@ -242,13 +238,17 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
         size = window.normalGeometry().size();
     }
 
-    const QString section = QString::fromLatin1(kSection);
-    document->setValue(section, kLeft, QString::number(place.x()));
-    document->setValue(section, kTop, QString::number(place.y()));
-    document->setValue(section, kWidth, QString::number(size.width()));
-    document->setValue(section, kHeight, QString::number(size.height()));
-    document->setValue(section, kMaximized, maximized ? QStringLiteral("1") : QStringLiteral("0"));
-    saveIniFile(settingsFile, *document);
+    // Written into the file as it is now, under the lock that copies of the
+    // program share, so that keys another copy saved meanwhile stay.
+    updateIniFile(settingsFile, [&](IniDocument &document) {
+        const QString section = QString::fromLatin1(kSection);
+        document.setValue(section, kLeft, QString::number(place.x()));
+        document.setValue(section, kTop, QString::number(place.y()));
+        document.setValue(section, kWidth, QString::number(size.width()));
+        document.setValue(section, kHeight, QString::number(size.height()));
+        document.setValue(section, kMaximized,
+                          maximized ? QStringLiteral("1") : QStringLiteral("0"));
+    });
 }
 
 QPoint clsWindowPosition::normalFrameOffset(const QWidget &window) const {

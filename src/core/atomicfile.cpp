@@ -1,25 +1,104 @@
 #include "core/atomicfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Links deeper than this are a loop, or as good as one.
+constexpr int kMaxLinkDepth = 40;
+constexpr qint64 kReadChunk = qint64(1) << 20;
+
+bool fail(QString *errorString, const QString &reason) {
+    if (errorString)
+        *errorString = reason;
+    return false;
+}
+
+// The path that the chain of symbolic links starting at path finally names,
+// whether or not a file is there; nullopt for a loop.
+std::optional<QString> finalTarget(const QString &path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < kMaxLinkDepth && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    if (info.isSymLink())
+        return std::nullopt;
+    return info.filePath();
+}
+
+// A buffered write can report success for bytes that only the flush finds no
+// room for, and the sync can fail in turn; the temporary file is kept only
+// when every step got its bytes onto the disk.
+bool writeAndSync(QSaveFile &file, const QByteArray &bytes, QString *errorString) {
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return fail(errorString, file.errorString());
+    // EINVAL: a file system that cannot sync at all; its writes were checked.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return fail(errorString, qt_error_string(errno));
+    return true;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorString) {
+    const std::optional<QString> target = finalTarget(path);
+    if (!target)
+        return fail(errorString, qt_error_string(ELOOP));
+    // Renaming over a device, a pipe or a folder would replace it, or what it
+    // stands for, with a plain file.
+    const QFileInfo existing(*target);
+    if (existing.exists() && !existing.isFile())
+        return fail(errorString, QStringLiteral("%1 is not a regular file").arg(*target));
+
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+        return fail(errorString, file.errorString());
+    if (!writeAndSync(file, bytes, errorString)) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(errorString, file.errorString());
+    return true;
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxReadableFileSize)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Opened without waiting, and checked again once open: a pipe put in the
+    // file's place after the look above would otherwise block the open until
+    // some writer came along.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return bytes;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    // Read in chunks up to one byte past the limit, so that a file that grew
+    // since the look above is refused rather than read without end.
+    QByteArray bytes;
+    bytes.reserve(status.st_size);
+    while (bytes.size() <= kMaxReadableFileSize) {
+        const QByteArray chunk =
+            file.read(qMin(kReadChunk, kMaxReadableFileSize + 1 - bytes.size()));
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        if (chunk.isEmpty())
+            return bytes;
+        bytes += chunk;
+    }
+    return std::nullopt;
 }

@@ -5,13 +5,26 @@
 
 #include <optional>
 
-// Replaces the file at path with bytes as one step: the bytes go to a
-// temporary file in the same folder, which is synced and renamed over the
-// old file. A crash at any moment leaves either the old or the new file
-// whole. Returns false, leaving any old file as it was, when the folder is
-// missing or not writable or the disk is full.
-bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+// The largest file the program reads: far beyond any real settings file or
+// list of favourites. A larger file is treated as unreadable, so it is never
+// loaded into memory, nor written over.
+inline constexpr qint64 kMaxReadableFileSize = qint64(64) << 20;
 
-// The whole content of a file; nullopt when it is missing or cannot be read
-// (no permission, a folder, an I/O error).
+// Replaces the regular file at path with bytes as one step: the bytes go to a
+// temporary file in the same folder, which is written, flushed and synced,
+// then renamed over the old file. A crash at any moment leaves either the old
+// or the new file whole. When path is a symbolic link, the regular file it
+// leads to is replaced and the link stays. Returns false with a reason, the
+// old file staying as it was, when any write fails (a full disk, a file size
+// limit), when the folder is missing or not writable, or when path is, or
+// leads to, anything but a regular file or nothing at all (a device, a pipe,
+// a folder, a loop of links).
+bool writeFileAtomically(const QString &path, const QByteArray &bytes,
+                         QString *errorString = nullptr);
+
+// The whole content of a regular file, or of the regular file a link leads
+// to; nullopt when it is missing or cannot be read (no permission, an I/O
+// error), when it is anything but a regular file (a pipe, a device, a folder),
+// or when it is larger than kMaxReadableFileSize. A pipe or device is never
+// read from, so neither can stall or flood the reader.
 std::optional<QByteArray> readWholeFile(const QString &path);

@@ -64,6 +64,18 @@ bool isWritableKey(const QString &key) {
            !hasLineBreakOrNul(key);
 }
 
+// A value a hand edit put in quotes reads without them.
+QString withoutQuotes(const QString &value) {
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == u'"' || value.front() == u'\''))
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
 QString singleLine(const QString &value) {
     qsizetype end = 0;
     while (end < value.size() && value[end] != u'\r' && value[end] != u'\n' && !value[end].isNull())
@@ -79,108 +91,113 @@ IniDocument IniDocument::fromBytes(QByteArrayView bytes) {
         document.m_bom = kUtf8Bom.toByteArray();
         bytes = bytes.sliced(kUtf8Bom.size());
     }
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        const qsizetype endingSize =
-            (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        document.m_lines.append({bytes.sliced(start, i - start).toByteArray(),
-                                 bytes.sliced(i, endingSize).toByteArray()});
-        i += endingSize - 1;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        document.m_lines.append({bytes.sliced(start).toByteArray(), {}});
+    document.m_bytes = bytes.toByteArray();
     return document;
 }
 
 QByteArray IniDocument::toBytes() const {
-    QByteArray bytes = m_bom;
-    for (const Line &line : m_lines)
-        bytes += line.text + line.ending;
-    return bytes;
+    return m_bom + m_bytes;
 }
 
 std::optional<QString> IniDocument::value(const QString &section, const QString &key) const {
-    const qsizetype sectionLine = findSection(section);
-    if (sectionLine < 0)
+    const std::optional<Line> sectionLine = findSection(section);
+    if (!sectionLine)
         return std::nullopt;
-    const qsizetype keyLine = findKey(sectionLine, key);
-    if (keyLine < 0)
+    const std::optional<Line> keyLine = findKey(*sectionLine, key);
+    if (!keyLine)
         return std::nullopt;
-    const QByteArray &text = m_lines[keyLine].text;
-    return trimBlanks(decodeLegacyText(QByteArrayView(text).sliced(text.indexOf('=') + 1)));
+    const QByteArrayView text = textOf(*keyLine);
+    return withoutQuotes(trimBlanks(decodeLegacyText(text.sliced(text.indexOf('=') + 1))));
 }
 
 bool IniDocument::setValue(const QString &section, const QString &key, const QString &value) {
     if (!isWritableSection(section) || !isWritableKey(key))
         return false;
     const QByteArray valueBytes = singleLine(value).toUtf8();
-    const qsizetype sectionLine = findSection(section);
-    if (sectionLine < 0) {
-        insertLine(m_lines.size(), '[' + section.toUtf8() + ']');
-        insertLine(m_lines.size(), key.toUtf8() + '=' + valueBytes);
+    const std::optional<Line> sectionLine = findSection(section);
+    if (!sectionLine) {
+        insertLine(m_bytes.size(), '[' + section.toUtf8() + ']');
+        insertLine(m_bytes.size(), key.toUtf8() + '=' + valueBytes);
         return true;
     }
-    const qsizetype keyLine = findKey(sectionLine, key);
-    if (keyLine < 0) {
-        insertLine(lastContentLine(sectionLine) + 1, key.toUtf8() + '=' + valueBytes);
+    const std::optional<Line> keyLine = findKey(*sectionLine, key);
+    if (!keyLine) {
+        insertLine(endOfSectionContent(*sectionLine), key.toUtf8() + '=' + valueBytes);
         return true;
     }
-    // Keep the key, the '=' and any blanks after it exactly as they were.
-    QByteArray &text = m_lines[keyLine].text;
-    qsizetype valueStart = text.indexOf('=') + 1;
-    while (valueStart < text.size() && isBlank(text[valueStart]))
-        ++valueStart;
-    text = text.first(valueStart) + valueBytes;
+    const QByteArrayView text = textOf(*keyLine);
+    const QByteArray keyBytes = trimBlanks(text.first(text.indexOf('='))).toByteArray();
+    m_bytes.replace(keyLine->begin, keyLine->end - keyLine->begin, keyBytes + '=' + valueBytes);
     return true;
 }
 
-qsizetype IniDocument::findSection(const QString &section) const {
-    const QString wanted = trimBlanks(section);
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const std::optional<QString> name = sectionName(m_lines[i].text);
-        if (name && sameName(*name, wanted))
-            return i;
-    }
-    return -1;
+IniDocument::Line IniDocument::lineAt(qsizetype begin) const {
+    const qsizetype size = m_bytes.size();
+    const char *bytes = m_bytes.constData();
+    Line line{begin, begin, begin};
+    while (line.end < size && !isLineBreak(bytes[line.end]))
+        ++line.end;
+    line.next = line.end;
+    if (line.next < size)
+        line.next +=
+            (bytes[line.end] == '\r' && line.end + 1 < size && bytes[line.end + 1] == '\n') ? 2 : 1;
+    return line;
 }
 
-qsizetype IniDocument::findKey(qsizetype sectionLine, const QString &key) const {
-    const QString wanted = trimBlanks(key);
-    for (qsizetype i = sectionLine + 1; i < m_lines.size(); ++i) {
-        if (sectionName(m_lines[i].text))
-            return -1;
-        const std::optional<QString> name = keyName(m_lines[i].text);
+QByteArrayView IniDocument::textOf(const Line &line) const {
+    return QByteArrayView(m_bytes).sliced(line.begin, line.end - line.begin);
+}
+
+std::optional<IniDocument::Line> IniDocument::findSection(const QString &section) const {
+    const QString wanted = trimBlanks(section);
+    for (Line line = lineAt(0); line.begin < m_bytes.size(); line = lineAt(line.next)) {
+        const std::optional<QString> name = sectionName(textOf(line));
         if (name && sameName(*name, wanted))
-            return i;
+            return line;
     }
-    return -1;
+    return std::nullopt;
+}
+
+std::optional<IniDocument::Line> IniDocument::findKey(const Line &sectionLine,
+                                                      const QString &key) const {
+    const QString wanted = trimBlanks(key);
+    for (Line line = lineAt(sectionLine.next); line.begin < m_bytes.size();
+         line = lineAt(line.next)) {
+        if (sectionName(textOf(line)))
+            return std::nullopt;
+        const std::optional<QString> name = keyName(textOf(line));
+        if (name && sameName(*name, wanted))
+            return line;
+    }
+    return std::nullopt;
 }
 
 // New keys go after the section's last non-blank line, so that blank lines
 // separating it from the next section stay where they are.
-qsizetype IniDocument::lastContentLine(qsizetype sectionLine) const {
-    qsizetype last = sectionLine;
-    for (qsizetype i = sectionLine + 1; i < m_lines.size() && !sectionName(m_lines[i].text); ++i) {
-        if (!trimBlanks(QByteArrayView(m_lines[i].text)).isEmpty())
-            last = i;
+qsizetype IniDocument::endOfSectionContent(const Line &sectionLine) const {
+    Line last = sectionLine;
+    for (Line line = lineAt(sectionLine.next);
+         line.begin < m_bytes.size() && !sectionName(textOf(line)); line = lineAt(line.next)) {
+        if (!trimBlanks(textOf(line)).isEmpty())
+            last = line;
     }
-    return last;
+    return last.next;
 }
 
 void IniDocument::insertLine(qsizetype at, const QByteArray &text) {
     const QByteArray ending = lineEnding();
-    if (at > 0 && m_lines[at - 1].ending.isEmpty())
-        m_lines[at - 1].ending = ending;
-    m_lines.insert(at, {text, ending});
+    // Only the last line can lack a line end; it gets one before a line
+    // follows it.
+    if (at == m_bytes.size() && !m_bytes.isEmpty() && !isLineBreak(m_bytes.back())) {
+        m_bytes += ending;
+        at = m_bytes.size();
+    }
+    m_bytes.insert(at, text + ending);
 }
 
 QByteArray IniDocument::lineEnding() const {
-    for (const Line &line : m_lines) {
-        if (!line.ending.isEmpty())
-            return line.ending;
-    }
+    const Line first = lineAt(0);
+    if (first.next > first.end)
+        return m_bytes.sliced(first.end, first.next - first.end);
     return QByteArrayLiteral("\r\n");
 }

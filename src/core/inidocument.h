@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 #include <optional>
 
-// An INI file held as its lines, so that changing one key leaves every other
+// An INI file held as its bytes, so that changing one key leaves every other
 // byte of the file as it was: comments, blank lines, odd spacing, foreign
-// sections and even binary junk survive a write untouched.
+// sections and even binary junk survive a write untouched. The lines are found
+// afresh on each look-up rather than kept one object apiece, so a document
+// costs no more memory than its file, however many lines that holds.
 //
 // Sections and keys match without regard to case and to surrounding blanks.
 // When a section or key occurs twice, the first one counts for reading and
@@ -24,30 +25,37 @@ public:
     QByteArray toBytes() const;
 
     // The value of the first matching key in the first matching section,
-    // without surrounding blanks; nullopt when the section or key is missing.
+    // without surrounding blanks, and without the quotes when a pair of
+    // double or single quotes encloses it, as hand edits sometimes do; nullopt
+    // when the section or key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
 
-    // Replaces the value of an existing key in place, or adds the key at the
-    // end of its section, or adds the section at the end of the file. New
-    // lines take the line end the file already uses (CR LF for an empty one).
-    // The value is cut at the first NUL, CR or LF, since the file can only
-    // hold a single line of it. Returns false, changing nothing, for names
-    // that could not be read back: an empty section or key, a line break or
-    // NUL in either, a key holding '=' or starting with '['.
+    // Rewrites the line of an existing key as plain "key=value" (the key as
+    // the file spells it), or adds the key at the end of its section, or adds
+    // the section at the end of the file. New lines take the line end the
+    // file already uses (CR LF for an empty one). The value is cut at the
+    // first NUL, CR or LF, since the file can only hold a single line of it.
+    // Returns false, changing nothing, for names that could not be read back:
+    // an empty section or key, a line break or NUL in either, a key holding
+    // '=' or starting with '['.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
 private:
+    // One line of m_bytes: its text is [begin, end), its line end [end, next).
     struct Line {
-        QByteArray text;
-        QByteArray ending; // empty only for a last line without a line end
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        qsizetype next = 0;
     };
 
-    qsizetype findSection(const QString &section) const;
-    qsizetype findKey(qsizetype sectionLine, const QString &key) const;
-    qsizetype lastContentLine(qsizetype sectionLine) const;
+    Line lineAt(qsizetype begin) const;
+    QByteArrayView textOf(const Line &line) const;
+    std::optional<Line> findSection(const QString &section) const;
+    std::optional<Line> findKey(const Line &sectionLine, const QString &key) const;
+    qsizetype endOfSectionContent(const Line &sectionLine) const;
     void insertLine(qsizetype at, const QByteArray &text);
     QByteArray lineEnding() const;
 
     QByteArray m_bom;
-    QList<Line> m_lines;
+    QByteArray m_bytes;
 };

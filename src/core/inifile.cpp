@@ -1,6 +1,7 @@
 #include "core/inifile.h"
 
 #include "core/atomicfile.h"
+#include "core/filelock.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,25 @@ std::optional<IniDocument> loadIniFile(const QString &path) {
     return IniDocument::fromBytes(*bytes);
 }
 
-bool saveIniFile(const QString &path, const IniDocument &document) {
-    return writeFileAtomically(path, document.toBytes());
+bool saveIniFile(const QString &path, const IniDocument &document, QString *errorString) {
+    return writeFileAtomically(path, document.toBytes(), errorString);
+}
+
+bool updateIniFile(const QString &path, const std::function<void(IniDocument &)> &change,
+                   QString *errorString) {
+    const std::unique_ptr<QLockFile> lock = lockForUpdate(path, errorString);
+    if (!lock)
+        return false;
+    std::optional<IniDocument> document = loadIniFile(path);
+    if (!document) {
+        if (errorString)
+            *errorString = QStringLiteral("the file cannot be read");
+        return false;
+    }
+    const QByteArray before = document->toBytes();
+    change(*document);
+    // An unchanged file is left alone rather than rewritten at every exit.
+    if (document->toBytes() == before)
+        return true;
+    return saveIniFile(path, *document, errorString);
 }

@@ -4,7 +4,28 @@
 
 #include <cmath>
 
+namespace {
+
+// "&H" and one to eight hexadecimal digits, as hand-edited settings may hold.
+// The digits are a 16-bit pattern when there are up to four of them and a
+// 32-bit one otherwise, so "&HFFFF" is -1 and "&H10000" is 65536.
+std::optional<double> hexadecimalValue(const QString &text) {
+    static const QRegularExpression hex(QStringLiteral(R"(^[ \t]*&[hH]([0-9A-Fa-f]{1,8})[ \t]*$)"));
+    const QRegularExpressionMatch match = hex.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QStringView digits = match.capturedView(1);
+    const quint32 pattern = digits.toUInt(nullptr, 16);
+    if (digits.size() <= 4)
+        return qint16(quint16(pattern));
+    return qint32(pattern);
+}
+
+} // namespace
+
 std::optional<double> numericValue(const QString &text) {
+    if (const std::optional<double> hex = hexadecimalValue(text))
+        return hex;
     static const QRegularExpression number(
         QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \t]*$)"));
     const QRegularExpressionMatch match = number.match(text);

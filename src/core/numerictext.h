@@ -5,12 +5,14 @@
 #include <optional>
 
 // The value of a text that reads as a number: surrounding blanks, a sign, a
-// fraction and an exponent are allowed. Nothing for any other text.
+// fraction and an exponent are allowed, and so is the hexadecimal form "&H1A"
+// of up to eight digits. Nothing for any other text.
 std::optional<double> numericValue(const QString &text);
 
 // Turns the text of a stored setting into a number the way the platform's
 // ordinary numeric conversion does when assigning to a 16-bit integer:
-// surrounding blanks are allowed, as are a sign, a fraction and an exponent;
+// surrounding blanks are allowed, as are a sign, a fraction, an exponent and
+// the "&H" hexadecimal form;
 // a fraction is rounded to the nearest integer, halves to the even one.
 // Text that is not a number, or a number outside -32768..32767, gives nullopt.
 std::optional<qint16> toInteger16(const QString &text);

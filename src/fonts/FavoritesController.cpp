@@ -32,23 +32,28 @@ FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &
 }
 
 void FavoritesController::LoadFavorites() {
-    const std::optional<QStringList> lines = favoritesFile::readFavoritesFile(favoritesPath());
-    m_fileUnreadable = !lines;
-    if (!lines)
+    const std::optional<QStringList> names = favoritesFile::readFavoritesFile(favoritesPath());
+    m_fileUnreadable = !names;
+    if (!names)
         return;
-    QStringList names;
-    for (const QString &name : uniqueFavoriteNames(*lines))
+    m_loaded = *names;
+    QStringList added;
+    for (const QString &name : *names)
         if (m_form.List1->findStringExact(name) == -1)
-            names.append(name);
+            added.append(name);
     // One insertion of the whole batch keeps a long file from sorting the
     // list once per name.
-    m_form.List1->addItems(names);
+    m_form.List1->addItems(added);
 }
 
-bool FavoritesController::SaveFavorites() {
-    if (m_fileUnreadable)
+bool FavoritesController::SaveFavorites(QString *errorString) {
+    if (m_fileUnreadable) {
+        if (errorString)
+            *errorString = QStringLiteral("the file could not be read at start-up");
         return false;
-    return favoritesFile::writeFavoritesFile(favoritesPath(), m_form.List1->items());
+    }
+    return favoritesFile::saveFavoriteChanges(favoritesPath(), m_loaded, m_form.List1->items(),
+                                              errorString);
 }
 
 void FavoritesController::AddFavorite() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 
 class CategoryController;
 class frmTypeloom;
@@ -19,10 +20,13 @@ public:
     // names List1 already holds (ignoring case). A missing or unreadable file
     // adds nothing.
     void LoadFavorites();
-    // Replaces the favourites file with List1. False, the old file staying as
-    // it was, when it could not be written or when LoadFavorites could not
-    // read it: List1 then lacks the names the file holds.
-    bool SaveFavorites();
+    // Saves the favourites this run added to List1 and took out of it since
+    // LoadFavorites into the file as it is now, so that what another copy of
+    // the program saved meanwhile stays (saveFavoriteChanges). False with a
+    // reason, the old file staying as it was, when it could not be written or
+    // when LoadFavorites could not read it: List1 then lacks the names the
+    // file holds.
+    bool SaveFavorites(QString *errorString = nullptr);
     // Adds the selected font of fntLst unless it is a favourite already.
     void AddFavorite();
 
@@ -39,4 +43,5 @@ private:
     frmTypeloom &m_form;
     CategoryController &m_categories;
     bool m_fileUnreadable = false;
+    QStringList m_loaded;
 };

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/favoritesformat.h"
+#include "core/filelock.h"
 #include "core/paths.h"
 
 #include <QFileInfo>
@@ -23,11 +24,25 @@ std::optional<QStringList> readFavoritesFile(const QString &path) {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)
         return std::nullopt;
-    return parseFavoritesText(*bytes);
+    return favoriteNamesInText(*bytes);
 }
 
-bool writeFavoritesFile(const QString &path, const QStringList &names) {
-    return writeFileAtomically(path, favoritesFileBytes(names));
+bool writeFavoritesFile(const QString &path, const QStringList &names, QString *errorString) {
+    return writeFileAtomically(path, favoritesFileBytes(names), errorString);
+}
+
+bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const QStringList &current,
+                         QString *errorString) {
+    const std::unique_ptr<QLockFile> lock = lockForUpdate(path, errorString);
+    if (!lock)
+        return false;
+    const std::optional<QStringList> onDisk = readFavoritesFile(path);
+    if (!onDisk) {
+        if (errorString)
+            *errorString = QStringLiteral("the file cannot be read");
+        return false;
+    }
+    return writeFavoritesFile(path, mergeFavoriteChanges(*onDisk, loaded, current), errorString);
 }
 
 } // namespace favoritesFile

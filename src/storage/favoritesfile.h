@@ -14,15 +14,26 @@ QString favoritesFilePath(const QString &storagePath);
 // True when a file or a folder exists at path; any failure counts as false.
 bool FileExists(const QString &path);
 
-// The lines of the file as parseFavoritesText gives them; an empty list when
-// there is no file, so the first save creates it. A file that is there but
-// cannot be read (no permission, a folder, an I/O error) gives nullopt:
-// writing over it would throw away the favourites it holds.
+// The favourites the file holds, as favoriteNamesInText gives them; an empty
+// list when there is no file, so the first save creates it. A file that is
+// there but cannot be read (no permission, a folder, a pipe, a device, an I/O
+// error, a size far beyond any real list) gives nullopt: writing over it
+// would throw away the favourites it holds.
 std::optional<QStringList> readFavoritesFile(const QString &path);
 
 // Replaces the file atomically with the names, in the given order. Returns
-// false, leaving any old file whole, when it cannot be written, for example
-// because the Lists folder is missing.
-bool writeFavoritesFile(const QString &path, const QStringList &names);
+// false with a reason, leaving any old file whole, when it cannot be written,
+// for example because the Lists folder is missing or the disk is full.
+bool writeFavoritesFile(const QString &path, const QStringList &names,
+                        QString *errorString = nullptr);
+
+// Saves this run's changes to the favourites without undoing another copy's:
+// under the lock that copies of the program take beside the file, reads the
+// file again and writes what mergeFavoriteChanges makes of it, of the names
+// this run loaded and of those it holds now. Returns false with a reason,
+// writing nothing, when the lock cannot be had, the file cannot be read, or
+// the write fails.
+bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const QStringList &current,
+                         QString *errorString = nullptr);
 
 } // namespace favoritesFile

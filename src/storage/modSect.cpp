@@ -24,36 +24,60 @@ QString leftWhole(const QString &text, qsizetype maxLength) {
     return text.first(length);
 }
 
+// What the read hands back of a stored value or a default: the reader fills
+// a zeroed buffer, so the answer always ends in a NUL and TrimAtNull stops
+// there.
+QString throughReadBuffer(const QString &text) {
+    QString buffer = leftWhole(text, kMaxValueLength);
+    buffer.append(QChar(0));
+    return modSect::TrimAtNull(buffer);
+}
+
 } // namespace
 
 namespace modSect {
 
 QString ReadIniValue(const QString &section, const QString &key, const QString &defaultValue,
                      const QString &file) {
-    QString found = defaultValue;
-    if (const std::optional<IniDocument> document = loadIniFile(file)) {
-        if (const std::optional<QString> value = document->value(cutAtNul(section), cutAtNul(key)))
-            found = *value;
-    }
-    // The reader fills a zeroed buffer, so what comes back always ends in a
-    // NUL and TrimAtNull stops there.
-    QString buffer = leftWhole(found, kMaxValueLength);
-    buffer.append(QChar(0));
-    return TrimAtNull(buffer);
+    if (const std::optional<QString> stored = ReadStoredIniValue(section, key, file))
+        return *stored;
+    return throughReadBuffer(defaultValue);
 }
 
-void WriteIniValue(const QString &section, const QString &key, const QString &value,
-                   const QString &file) {
-    std::optional<IniDocument> document = loadIniFile(file);
+std::optional<QString> ReadStoredIniValue(const QString &section, const QString &key,
+                                          const QString &file) {
+    const std::optional<IniDocument> document = loadIniFile(file);
     if (!document)
-        return;
-    const QByteArray before = document->toBytes();
-    if (!document->setValue(cutAtNul(section), cutAtNul(key), cutAtNul(value)))
-        return;
-    // An unchanged file is left alone rather than rewritten at every exit.
-    const QByteArray after = document->toBytes();
-    if (after != before)
-        saveIniFile(file, *document);
+        return std::nullopt;
+    const std::optional<QString> value = document->value(cutAtNul(section), cutAtNul(key));
+    if (!value)
+        return std::nullopt;
+    return throughReadBuffer(*value);
+}
+
+bool WriteIniValue(const QString &section, const QString &key, const QString &value,
+                   const QString &file, QString *errorString) {
+    return WriteIniValueUnless(
+        section, key, value, [](const std::optional<QString> &) { return false; }, file,
+        errorString);
+}
+
+bool WriteIniValueUnless(const QString &section, const QString &key, const QString &value,
+                         const KeepStoredValue &keepStored, const QString &file,
+                         QString *errorString) {
+    bool stored = true;
+    const bool written = updateIniFile(
+        file,
+        [&](IniDocument &document) {
+            const std::optional<QString> current = document.value(cutAtNul(section), cutAtNul(key));
+            if (keepStored(current ? std::optional(throughReadBuffer(*current)) : std::nullopt))
+                return;
+            stored = document.setValue(cutAtNul(section), cutAtNul(key), cutAtNul(value));
+        },
+        errorString);
+    if (written && !stored && errorString)
+        *errorString = QStringLiteral("the file cannot hold the key %1").arg(key);
+    return written && stored;
 }
 
 QString TrimAtNull(const QString &text) {

@@ -136,6 +136,7 @@ private slots:
 
     void firstAndSecondRunAgree();
     void sizesFavouritesAndPlaceSurvive();
+    void secondCopyKeepsFirstCopysChanges();
     void unusableSettings_data();
     void unusableSettings();
     void everyWayOfClosingSavesOnce_data();
@@ -219,6 +220,25 @@ void TestLifecycle::sizesFavouritesAndPlaceSurvive() {
     QCOMPARE(second.form().size(), QSize(700, 520));
 }
 
+// Two copies of the program run at once on the same storage folder. Each
+// closes saving only what it changed, so the one closing last does not undo
+// the other's favourites or sizes.
+void TestLifecycle::secondCopyKeepsFirstCopysChanges() {
+    Run first = start();
+    Run second = start();
+    first.form().List1->addItem(QStringLiteral("Alpha"));
+    QVERIFY(first.form().vscVS->setValueChecked(30));
+    first.form().close();
+    QVERIFY(second.form().hscF->setValueChecked(12));
+    second.form().close();
+
+    QCOMPARE(testFiles::readBytes(favoritesFilePath()), QByteArray("Alpha\r\n"));
+    QCOMPARE(storedSize(QStringLiteral("vscVS")), QStringLiteral("30"));
+    QCOMPARE(storedSize(QStringLiteral("hscF")), QStringLiteral("12"));
+    QCOMPARE(first.app->lifecycle().saveFailures(), QStringList());
+    QCOMPARE(second.app->lifecycle().saveFailures(), QStringList());
+}
+
 void TestLifecycle::unusableSettings_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("vscVS");
@@ -230,6 +250,8 @@ void TestLifecycle::unusableSettings_data() {
     QTest::newRow("just outside the ranges")
         << QByteArray("[Settings]\r\nvscVS=81\r\nhscF=7\r\n") << 14 << 8;
     QTest::newRow("keys in another section") << QByteArray("[Sizes]\r\nvscVS=30\r\n") << 14 << 8;
+    QTest::newRow("hand-edited quotes and &H number")
+        << QByteArray("[Settings]\r\nvscVS = \"20\"\r\nhscF=&H10\r\n") << 20 << 16;
     QTest::newRow("binary junk, CR line ends")
         << QByteArray("\x01\xFF\xFE\r[settings]\rVSCVS=33\r\x00\x80junk\r", 28) << 33 << 8;
 }
@@ -250,6 +272,7 @@ void TestLifecycle::unusableSettings() {
     QCOMPARE(storedSize(QStringLiteral("vscVS")), QString::number(vscVS));
     QCOMPARE(storedSize(QStringLiteral("hscF")), QString::number(hscF));
     QVERIFY(testFiles::readBytes(globals::sSettingsFile).startsWith(foreign));
+    QVERIFY(!testFiles::readBytes(globals::sSettingsFile).contains('"'));
 }
 
 void TestLifecycle::everyWayOfClosingSavesOnce_data() {
@@ -327,6 +350,14 @@ void TestLifecycle::failuresStaySilent() {
     run.form().close();
 
     QCOMPARE(run.messages->shown().size(), 0);
+    // No message box, but the program says on its way out what it could not
+    // save, and so ends with a failure.
+    const QStringList failures = run.app->lifecycle().saveFailures();
+    QCOMPARE(failures.size(), blockStorage ? 2 : 0);
+    if (blockStorage) {
+        QVERIFY(failures[0].contains(favoritesFilePath()));
+        QVERIFY(failures[1].contains(globals::sSettingsFile));
+    }
     QCOMPARE(QFileInfo::exists(globals::sSettingsFile), !blockStorage);
     QCOMPARE(QFileInfo::exists(favoritesFilePath()), !blockStorage);
     QVERIFY(QFileInfo(blocker).isFile());

@@ -1,12 +1,61 @@
+#include "storage/TestFiles.h"
+#include "storage/favoritesfile.h"
+#include "core/filelock.h"
+#include "storage/modSect.h"
+
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// How long to wait for something that is sure to happen, the server being
+// ready, the window mapped, the program ended: long enough for a machine
+// that is busy with much else, since only a fault makes it run out.
+constexpr int kPatience = 180000;
+
+const char *const kCopyArgument = "--save-as-another-copy";
+const char *const kHoldArgument = "--hold-the-locks";
+
+QString settingsPath(const QString &storage) {
+    return QDir(storage).filePath(u"Settings.ini"_s);
+}
+
+// Another copy of the program that, while the one under test runs, adds a
+// favourite and changes the preview size, and saves.
+int saveAsAnotherCopy(const QString &storage) {
+    const bool saved =
+        favoritesFile::saveFavoriteChanges(favoritesFile::favoritesFilePath(storage), {},
+                                           {u"DejaVu Sans"_s}) &&
+        modSect::WriteIniValue(u"Settings"_s, u"vscVS"_s, u"30"_s, settingsPath(storage));
+    return saved ? 0 : 1;
+}
+
+// A copy that takes the locks of both files, says so, and waits to be killed.
+int holdTheLocks(const QString &storage) {
+    const auto favorites = lockForUpdate(favoritesFile::favoritesFilePath(storage));
+    const auto settings = lockForUpdate(settingsPath(storage));
+    if (!favorites || !settings)
+        return 1;
+    std::puts("locked");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+} // namespace
 
 // Starts the real program the way a user does, under a virtual X server.
 class TestStartBinary : public QObject {
@@ -14,16 +63,21 @@ class TestStartBinary : public QObject {
 private slots:
     void init();
     void cleanup();
+    void clientsComingAndGoingAllConnect();
     void windowAppearsUnderXvfb();
+    void withoutDisplayExplainsAndFails_data();
     void withoutDisplayExplainsAndFails();
     void endingSignalSavesSettings_data();
     void endingSignalSavesSettings();
+    void secondCopyKeepsWhatAnotherSaved();
+    void failedSaveOnTheWayOutIsReported();
 
 private:
     static QProcessEnvironment desktopEnvironment();
     static QString startVirtualDisplay(QProcess &xvfb);
     static bool windowIsMapped(const QString &display, const QString &title);
     bool startProgram(QProcess &program);
+    QString storage() const;
 
     QProcess m_xvfb;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -39,7 +93,7 @@ void TestStartBinary::init() {
 void TestStartBinary::cleanup() {
     if (m_xvfb.state() != QProcess::NotRunning) {
         m_xvfb.terminate();
-        m_xvfb.waitForFinished(10000);
+        m_xvfb.waitForFinished(kPatience);
     }
     m_home.reset();
 }
@@ -54,14 +108,17 @@ QProcessEnvironment TestStartBinary::desktopEnvironment() {
 
 // The server picks a free display itself and writes its number only once it
 // accepts connections, so parallel runs never race for a display and the
-// program never connects too early. Returns "" when the server fails.
+// program never connects too early. It never resets: by default a server
+// resets when its last client leaves, and refuses whoever connects meanwhile,
+// so the program, starting while the test's own look at the windows ends,
+// could find no display. Returns "" when the server fails.
 QString TestStartBinary::startVirtualDisplay(QProcess &xvfb) {
     xvfb.start(QStringLiteral("Xvfb"),
-               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                QStringLiteral("tcp")});
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatience);
     while (!number.contains('\n') && !deadline.hasExpired()) {
         if (!xvfb.waitForReadyRead(int(deadline.remainingTime())))
             break;
@@ -78,7 +135,7 @@ bool TestStartBinary::windowIsMapped(const QString &display, const QString &titl
     env.insert(QStringLiteral("DISPLAY"), display);
     xwininfo.setProcessEnvironment(env);
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    if (!xwininfo.waitForFinished(10000))
+    if (!xwininfo.waitForFinished(kPatience))
         return false;
     const QString quoted = QLatin1Char('"') + title + QLatin1Char('"');
     return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(quoted);
@@ -99,11 +156,11 @@ bool TestStartBinary::startProgram(QProcess &program) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
-    if (!program.waitForStarted(10000))
+    if (!program.waitForStarted(kPatience))
         return false;
 
     bool mapped = false;
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kPatience);
     while (!mapped && !deadline.hasExpired() && program.state() == QProcess::Running) {
         mapped = windowIsMapped(display, QStringLiteral("Typeloom"));
         if (!mapped)
@@ -114,24 +171,65 @@ bool TestStartBinary::startProgram(QProcess &program) {
     return mapped;
 }
 
+// Short-lived clients, as the test's own looks at the windows are, connect
+// every time, however they overlap with one another's ends.
+void TestStartBinary::clientsComingAndGoingAllConnect() {
+    const QString display = startVirtualDisplay(m_xvfb);
+    QVERIFY(!display.isEmpty());
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    constexpr int kClients = 3;
+    constexpr int kConnections = 40;
+    std::vector<std::unique_ptr<QProcess>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        auto &client = clients.emplace_back(std::make_unique<QProcess>());
+        client->setProcessEnvironment(env);
+        client->start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("failed=0; for i in $(seq %1); do xwininfo -root "
+                                                  ">/dev/null 2>&1 || failed=$((failed+1)); done; "
+                                                  "echo $failed")
+                                       .arg(kConnections)});
+    }
+    for (const auto &client : clients) {
+        QVERIFY(client->waitForFinished(kPatience));
+        QCOMPARE(client->readAllStandardOutput().trimmed(), QByteArray("0"));
+    }
+}
+
 void TestStartBinary::windowAppearsUnderXvfb() {
     QProcess program;
     const bool mapped = startProgram(program);
     program.terminate();
-    program.waitForFinished(10000);
+    program.waitForFinished(kPatience);
     QVERIFY(mapped);
 }
 
+void TestStartBinary::withoutDisplayExplainsAndFails_data() {
+    QTest::addColumn<QString>("display"); // empty: none set
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("no display set") << QString() << u"needs a graphical session"_s;
+    // No server answers on a display number this high.
+    QTest::newRow("display that is not there") << u":59999"_s << u"no display could be opened"_s;
+}
+
+// One plain line, not Qt's advice to reinstall, and a failure status.
 void TestStartBinary::withoutDisplayExplainsAndFails() {
+    QFETCH(QString, display);
+    QFETCH(QString, explanation);
+
     QProcessEnvironment env = desktopEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
-    QVERIFY(process.waitForFinished(30000));
-    QVERIFY(process.exitCode() != 0);
+    QVERIFY(process.waitForFinished(kPatience));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
     const QString error = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    QVERIFY2(error.contains(QLatin1String("graphical session")), qPrintable(error));
+    QVERIFY2(error.contains(explanation), qPrintable(error));
     QVERIFY2(error.count(QLatin1Char('\n')) == 0, qPrintable(error));
 }
 
@@ -165,17 +263,91 @@ void TestStartBinary::endingSignalSavesSettings() {
         QVERIFY2(!program.waitForFinished(2000), "an ignored hang-up ended the program");
         program.terminate();
     }
-    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(program.waitForFinished(kPatience));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 
-    const QString storage = m_home->filePath(QStringLiteral("data/Corvane Software/Typeloom"));
-    QVERIFY(QFile::exists(storage + QStringLiteral("/Lists/favorites.lst")));
-    QFile settings(storage + QStringLiteral("/Settings.ini"));
+    QVERIFY(QFile::exists(favoritesFile::favoritesFilePath(storage())));
+    QFile settings(settingsPath(storage()));
     QVERIFY2(settings.open(QIODevice::ReadOnly), qPrintable(settings.fileName()));
     const QByteArray content = settings.readAll();
     QVERIFY2(content.contains("vscVS=14"), content.constData());
 }
 
-QTEST_GUILESS_MAIN(TestStartBinary)
+QString TestStartBinary::storage() const {
+    return m_home->filePath(u"data/Corvane Software/Typeloom"_s);
+}
+
+// While the program runs, another copy saves a favourite and a size, and one
+// more is killed holding the locks of both files. The program closes after
+// them, keeps what the other copy saved, and takes the locks over.
+void TestStartBinary::secondCopyKeepsWhatAnotherSaved() {
+    QProcess program;
+    QVERIFY(startProgram(program));
+
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kCopyArgument), storage()});
+    QVERIFY(other.waitForFinished(kPatience));
+    QCOMPARE(other.exitCode(), 0);
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(),
+                 {QString::fromLatin1(kHoldArgument), storage()});
+    QVERIFY(holder.waitForReadyRead(kPatience));
+    holder.kill();
+    QVERIFY(holder.waitForFinished(kPatience));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(kPatience));
+    QCOMPARE(program.exitCode(), 0);
+    const QString favorites = favoritesFile::favoritesFilePath(storage());
+    QCOMPARE(testFiles::readBytes(favorites), QByteArray("DejaVu Sans\r\n"));
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_s, u"vscVS"_s, u"none"_s, settingsPath(storage())),
+             u"30"_s);
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_s, u"hscF"_s, u"none"_s, settingsPath(storage())),
+             u"8"_s);
+    QVERIFY(!QFileInfo::exists(favorites + u".lock"_s));
+    QVERIFY(!QFileInfo::exists(settingsPath(storage()) + u".lock"_s));
+}
+
+// With no room to write (here a file size limit of nothing), the exit saves
+// fail: the old files stay whole, and the program says so and fails.
+void TestStartBinary::failedSaveOnTheWayOutIsReported() {
+    QVERIFY(QDir().mkpath(storage() + u"/Lists"_s));
+    const QString favorites = favoritesFile::favoritesFilePath(storage());
+    QVERIFY(testFiles::writeBytes(favorites, "Alpha\r\n"));
+    // A size the scroll bar cannot take is written over at the way out.
+    QVERIFY(testFiles::writeBytes(settingsPath(storage()), "[Settings]\r\nvscVS=100\r\n"));
+
+    QProcess program;
+    program.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QVERIFY(startProgram(program));
+    program.terminate();
+    QVERIFY(program.waitForFinished(kPatience));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(error.contains(u"could not save "_s + favorites), qPrintable(error));
+    QVERIFY2(error.contains(u"could not save "_s + settingsPath(storage())), qPrintable(error));
+    QCOMPARE(testFiles::readBytes(favorites), QByteArray("Alpha\r\n"));
+    QCOMPARE(testFiles::readBytes(settingsPath(storage())),
+             QByteArray("[Settings]\r\nvscVS=100\r\n"));
+}
+
+int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], kCopyArgument) == 0)
+        return saveAsAnotherCopy(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], kHoldArgument) == 0)
+        return holdTheLocks(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    TestStartBinary test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startbinary.moc"

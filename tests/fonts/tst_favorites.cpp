@@ -45,6 +45,7 @@ private slots:
     void addFavorite_data();
     void addFavorite();
     void removeFromPopupInFavorites();
+    void saveKeepsWhatAnotherCopySaved();
 
 private:
     QString favoritesPath() const { return m_dir->filePath(QStringLiteral("Lists/favorites.lst")); }
@@ -133,6 +134,7 @@ void TestFavorites::unreadableFileKeptAtExit_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a folder at start-up") << QStringLiteral("folder");
     QTest::newRow("no read permission at start-up") << QStringLiteral("permission");
+    QTest::newRow("a named pipe at start-up") << QStringLiteral("pipe");
 }
 
 // The file reads again by the time the program closes, as after a passing
@@ -142,6 +144,8 @@ void TestFavorites::unreadableFileKeptAtExit() {
     const QByteArray old("Alpha\r\nBeta\r\n");
     if (kind == u"folder") {
         QVERIFY(QDir().mkdir(favoritesPath()));
+    } else if (kind == u"pipe") {
+        QVERIFY(testFiles::makePipe(favoritesPath()));
     } else {
         if (!testFiles::permissionsAreEnforced())
             QSKIP("permissions do not apply to root");
@@ -149,10 +153,13 @@ void TestFavorites::unreadableFileKeptAtExit() {
         QVERIFY(QFile::setPermissions(favoritesPath(), QFile::WriteOwner));
     }
 
-    m_favorites->LoadFavorites();
+    {
+        const testFiles::PipeRescue rescue(favoritesPath());
+        m_favorites->LoadFavorites();
+    }
     QCOMPARE(m_form->List1->items(), QStringList());
-    if (kind == u"folder") {
-        QVERIFY(QDir().rmdir(favoritesPath()));
+    if (kind == u"folder" || kind == u"pipe") {
+        QVERIFY(QDir().rmdir(favoritesPath()) || QFile::remove(favoritesPath()));
         QVERIFY(testFiles::writeBytes(favoritesPath(), old));
     } else {
         QVERIFY(QFile::setPermissions(favoritesPath(), QFile::ReadOwner | QFile::WriteOwner));
@@ -297,6 +304,25 @@ void TestFavorites::removeFromPopupInFavorites() {
     QCOMPARE(m_form->List1->items(), QStringList({"Alpha", "Gamma"}));
     QCOMPARE(m_form->fntLst->items(), QStringList({"Alpha", "Gamma"}));
     QCOMPARE(heading(*m_form), QStringLiteral("Fonts - 2"));
+}
+
+// Another copy of the program saved between this one's start and its exit:
+// this one saves only what it changed, into what the file holds by then.
+void TestFavorites::saveKeepsWhatAnotherCopySaved() {
+    QVERIFY(testFiles::writeBytes(favoritesPath(), "Alpha\r\n"));
+    m_favorites->LoadFavorites();
+    QVERIFY(testFiles::writeBytes(favoritesPath(), "Alpha\r\nDejaVu Sans\r\n"));
+
+    m_form->optSymF(0)->setValue(true);
+    m_form->fntLst->setListIndex(m_form->fntLst->findStringExact(QStringLiteral("Beta")));
+    m_favorites->onFavoritesMenuClick(1);
+    m_form->optSymF(4)->setValue(true);
+    m_form->fntLst->setListIndex(m_form->fntLst->findStringExact(QStringLiteral("Alpha")));
+    m_favorites->onFavoritesMenuClick(3);
+    QCOMPARE(m_form->List1->items(), QStringList{"Beta"});
+
+    QVERIFY(m_favorites->SaveFavorites());
+    QCOMPARE(testFiles::readBytes(favoritesPath()), QByteArray("Beta\r\nDejaVu Sans\r\n"));
 }
 
 QTEST_MAIN(TestFavorites)

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 // Small file helpers shared by the storage and component tests.
@@ -23,5 +31,89 @@ inline QByteArray readBytes(const QString &path) {
 inline bool permissionsAreEnforced() {
     return geteuid() != 0;
 }
+
+// What is at path itself, a link not followed: "file", "folder", "link",
+// "pipe", "device", "other" or "missing".
+inline QString fileKind(const QString &path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+        return QStringLiteral("file");
+    case S_IFDIR:
+        return QStringLiteral("folder");
+    case S_IFLNK:
+        return QStringLiteral("link");
+    case S_IFIFO:
+        return QStringLiteral("pipe");
+    case S_IFCHR:
+    case S_IFBLK:
+        return QStringLiteral("device");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+inline bool makePipe(const QString &path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// A character device that works like /dev/null, made among the test's own
+// files so that nothing of the system is at stake; only root may make one.
+inline bool makeNullDevice(const QString &path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+// A file of size bytes that begins with head and takes almost no disk space.
+inline bool makeSparseFile(const QString &path, qint64 size, const QByteArray &head = {}) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
+}
+
+// How far the process's peak memory use grew while run ran, in bytes. Only a
+// new peak counts, so a run can never seem to use more than it did.
+template <typename Run> qint64 peakMemoryGrowth(Run run) {
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    run();
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    return qint64(after.ru_maxrss - before.ru_maxrss) * 1024;
+}
+
+// Frees a reader stuck opening the named pipe at path: once `patience` has
+// passed, it opens the pipe's writing end, so the reader's open returns and
+// the test fails where it would otherwise hang.
+class PipeRescue {
+public:
+    explicit PipeRescue(const QString &path,
+                        std::chrono::seconds patience = std::chrono::seconds(30))
+        : m_thread([this, name = QFile::encodeName(path), patience] {
+            std::unique_lock lock(m_mutex);
+            if (m_done.wait_for(lock, patience, [this] { return m_finished; }))
+                return;
+            while (!m_done.wait_for(lock, std::chrono::milliseconds(100),
+                                    [this] { return m_finished; })) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }) {}
+    ~PipeRescue() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 } // namespace testFiles

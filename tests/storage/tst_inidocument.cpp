@@ -71,6 +71,14 @@ void TestIniDocument::read_data() {
     QTest::newRow("byte order mark")
         << QByteArray("\xEF\xBB\xBF[Settings]\nvscVS=9\n") << "Settings"
         << "vscVS" << OptionalText("9");
+    QTest::newRow("double quotes dropped") << QByteArray("[S]\nk = \"a b\" \n") << "S"
+                                           << "k" << OptionalText("a b");
+    QTest::newRow("single quotes dropped") << QByteArray("[S]\nk='20'\n") << "S"
+                                           << "k" << OptionalText("20");
+    QTest::newRow("lone quote kept") << QByteArray("[S]\nk=\"\n") << "S"
+                                     << "k" << OptionalText("\"");
+    QTest::newRow("quotes inside kept") << QByteArray("[S]\nk=a \"b\"\n") << "S"
+                                        << "k" << OptionalText("a \"b\"");
     QTest::newRow("section name holding ']'") << QByteArray("[a]b]\nk=1\n") << "a]b"
                                               << "k" << OptionalText("1");
 }
@@ -102,9 +110,14 @@ void TestIniDocument::write_data() {
         << "VSCVS"
         << "14"
         << QByteArray("; note\n[A]\nx = 1 \n\n[Settings]\nvscVS=14\nhscF=abc\n[B]\ny=\xFF\n");
-    QTest::newRow("spacing around '=' kept") << QByteArray("[S]\n k =  5  \n") << "S"
-                                             << "k"
-                                             << "7" << QByteArray("[S]\n k =  7\n");
+    // A rewritten line is plain "key=value", the key spelt as the file has it.
+    QTest::newRow("blanks around the key and '=' dropped")
+        << QByteArray("[S]\n\t Key =  5  \n") << "S"
+        << "key"
+        << "7" << QByteArray("[S]\nKey=7\n");
+    QTest::newRow("quotes of the old value dropped") << QByteArray("[S]\nk = \"5\"\n") << "S"
+                                                     << "k"
+                                                     << "7" << QByteArray("[S]\nk=7\n");
     QTest::newRow("new key before blank lines of its section")
         << QByteArray("[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n") << "S"
         << "c"

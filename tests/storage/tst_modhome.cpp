@@ -5,11 +5,17 @@
 #include "storage/favoritesfile.h"
 #include "storage/modHome.h"
 #include "storage/modSect.h"
+#include "core/paths.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -40,6 +46,12 @@ RegistryValues registryValues() {
             registry.value(QStringLiteral("Paths/Storage/Start_Path"))};
 }
 
+// The home folder the password database gives the account running the test.
+QString accountHome() {
+    const passwd *account = ::getpwuid(::getuid());
+    return account ? QFile::decodeName(account->pw_dir) : QString();
+}
+
 void clearRegistry() {
     QSettings(QStringLiteral("Corvane Software"), QStringLiteral("Typeloom")).clear();
 }
@@ -60,8 +72,12 @@ private slots:
     void emptySpecialFolderStartsAtTheRoot();
     void storageFolderThatCannotBeCreated_data();
     void storageFolderThatCannotBeCreated();
+    void withoutHomeTheAccountsHomeIsUsed_data();
+    void withoutHomeTheAccountsHomeIsUsed();
+    void relativeConfigFolderIsIgnored();
 
 private:
+    QByteArray m_home;
     QString m_dataHome;
     QString m_programFolder;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -74,6 +90,7 @@ void TestModHome::initTestCase() {
     QVERIFY(m_configHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
     globals::sExeName = QStringLiteral("Typeloom");
+    m_home = qgetenv("HOME");
 }
 
 void TestModHome::init() {
@@ -90,6 +107,8 @@ void TestModHome::init() {
 
 void TestModHome::cleanup() {
     ComponentFactory::instance().reset();
+    qputenv("HOME", m_home);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -199,6 +218,53 @@ void TestModHome::storageFolderThatCannotBeCreated() {
     modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, globals::sSettingsFile);
     QVERIFY(!favoritesFile::writeFavoritesFile(favoritesFile::favoritesFilePath(storage), {"a"}));
     QVERIFY(!QFileInfo::exists(storage));
+}
+
+// A session started without HOME still has an account with a home; the
+// storage folder and the registry go there, not below "/".
+void TestModHome::withoutHomeTheAccountsHomeIsUsed_data() {
+    QTest::addColumn<bool>("unset"); // else empty
+    QTest::newRow("HOME unset") << true;
+    QTest::newRow("HOME empty") << false;
+}
+
+void TestModHome::withoutHomeTheAccountsHomeIsUsed() {
+    QFETCH(bool, unset);
+    const QString home = accountHome();
+    if (home.isEmpty() || home == u"/")
+        QSKIP("the account has no home folder of its own");
+    if (unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", "");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    // Nothing is to be made in the account's real home.
+    ComponentFactory::instance().setInstalled(u"clsFileSystem"_s, false);
+    ComponentFactory::instance().setInstalled(u"clsRegistry"_s, false);
+
+    modHome::SetStoragePaths(m_programFolder, u"typeloom"_s);
+    QCOMPARE(globals::sStoragePath, home + u"/.local/share"_s + kStorageBelowData);
+    QCOMPARE(homeFolder(), home);
+    QCOMPARE(configHome(), home + u"/.config"_s);
+}
+
+// The XDG rules say a relative folder is to be ignored: the registry goes
+// below the home folder, not below whatever the current folder is.
+void TestModHome::relativeConfigFolderIsIgnored() {
+    const QString home = m_dir->filePath(u"home"_s);
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", "relative-config");
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+
+    modHome::SetStoragePaths(m_programFolder, u"typeloom"_s);
+    QVERIFY(QDir::setCurrent(current));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"relative-config"_s)));
+    const QSettings registry(home + u"/.config/Corvane Software/Typeloom.conf"_s,
+                             QSettings::IniFormat);
+    QCOMPARE(registry.value(u"Paths/Storage/Start_Path"_s).toString(), globals::sStoragePath);
 }
 
 QTEST_GUILESS_MAIN(TestModHome)

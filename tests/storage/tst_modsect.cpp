@@ -1,5 +1,6 @@
 #include "core/numerictext.h"
 #include "storage/TestFiles.h"
+#include "core/atomicfile.h"
 #include "storage/modSect.h"
 
 #include <QDateTime>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 using OptionalInt = std::optional<int>;
 Q_DECLARE_METATYPE(OptionalInt)
@@ -30,9 +33,13 @@ private slots:
 
     void firstWriteCreatesFileInWriteOrder();
     void writeKeepsOtherSectionsByteIdentical();
+    void rewriteGivesPlainKeyLine();
     void unchangedValueLeavesFileAlone();
-    void failedWriteIsSilentAndKeepsOldFile_data();
-    void failedWriteIsSilentAndKeepsOldFile();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void unusualFilesAreNeitherReadNorReplaced_data();
+    void unusualFilesAreNeitherReadNorReplaced();
+    void largeFileOfCommentsInBoundedMemory();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -55,6 +62,14 @@ void TestModSect::readDefaults_data() {
     QTest::newRow("no key") << QByteArray("[Settings]\r\nhscF=40\r\n") << "14";
     QTest::newRow("stored") << QByteArray("[Settings]\r\nvscVS=40\r\n") << "40";
     QTest::newRow("stored empty") << QByteArray("[Settings]\r\nvscVS=\r\n") << "";
+    // A hand-edited value in quotes reads without them.
+    QTest::newRow("double quotes") << QByteArray("[Settings]\r\nvscVS=\"20\"\r\n") << "20";
+    QTest::newRow("single quotes") << QByteArray("[Settings]\r\nvscVS = '20' \r\n") << "20";
+    QTest::newRow("blanks inside quotes kept")
+        << QByteArray("[Settings]\r\nvscVS=\" 20 \"\r\n") << " 20 ";
+    QTest::newRow("empty quotes") << QByteArray("[Settings]\r\nvscVS=\"\"\r\n") << "";
+    QTest::newRow("unbalanced quote kept") << QByteArray("[Settings]\r\nvscVS=\"20\r\n") << "\"20";
+    QTest::newRow("mixed quotes kept") << QByteArray("[Settings]\r\nvscVS=\"20'\r\n") << "\"20'";
 }
 
 void TestModSect::readDefaults() {
@@ -137,6 +152,17 @@ void TestModSect::scrollValueFromSetting_data() {
     QTest::newRow("inner blank") << "1 4" << 2 << 80 << none;
     QTest::newRow("hex is not decimal") << "0x10" << 2 << 80 << none;
     QTest::newRow("non-ASCII digits") << u"١٤"_qs << 2 << 80 << none;
+    QTest::newRow("&H hexadecimal") << "&H10" << 2 << 80 << OptionalInt(16);
+    QTest::newRow("&h, blanks around") << " &h1a\t" << 2 << 80 << OptionalInt(26);
+    QTest::newRow("&H without digits") << "&H" << 2 << 80 << none;
+    QTest::newRow("&H, not a hex digit") << "&H1G" << 2 << 80 << none;
+    QTest::newRow("sign before &H") << "-&H10" << -40000 << 40000 << none;
+    // Up to four digits make a 16-bit pattern, up to eight a 32-bit one.
+    QTest::newRow("&HFFFF") << "&HFFFF" << -40000 << 40000 << OptionalInt(-1);
+    QTest::newRow("&H8000") << "&H8000" << -40000 << 40000 << OptionalInt(-32768);
+    QTest::newRow("&H10000 overflows") << "&H10000" << -40000 << 40000 << none;
+    QTest::newRow("&HFFFFFFFF") << "&HFFFFFFFF" << -40000 << 40000 << OptionalInt(-1);
+    QTest::newRow("nine hex digits") << "&H000000010" << -40000 << 40000 << none;
     QTest::newRow("16-bit maximum") << "32767" << -40000 << 40000 << OptionalInt(32767);
     QTest::newRow("16-bit overflow") << "32768" << -40000 << 40000 << none;
     QTest::newRow("16-bit minimum") << "-32768" << -40000 << 40000 << OptionalInt(-32768);
@@ -189,7 +215,17 @@ void TestModSect::writeKeepsOtherSectionsByteIdentical() {
     QVERIFY(testFiles::writeBytes(file, head + "VSCVS = 100" + tail));
 
     modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file);
-    QCOMPARE(testFiles::readBytes(file), head + "VSCVS = 14" + tail);
+    QCOMPARE(testFiles::readBytes(file), head + "VSCVS=14" + tail);
+}
+
+// A rewritten key line takes the plain form, whatever blanks or quotes a hand
+// edit gave it.
+void TestModSect::rewriteGivesPlainKeyLine() {
+    const QString file = path(QStringLiteral("Settings.ini"));
+    QVERIFY(testFiles::writeBytes(file, "[Settings]\r\n vscVS = \"20\"\r\nhscF='9'\r\n"));
+    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"30"_qs, file);
+    modSect::WriteIniValue(u"Settings"_qs, u"hscF"_qs, u"9"_qs, file);
+    QCOMPARE(testFiles::readBytes(file), QByteArray("[Settings]\r\nvscVS=30\r\nhscF=9\r\n"));
 }
 
 void TestModSect::unchangedValueLeavesFileAlone() {
@@ -204,7 +240,7 @@ void TestModSect::unchangedValueLeavesFileAlone() {
     QCOMPARE(inode(), inodeBefore);
 }
 
-void TestModSect::failedWriteIsSilentAndKeepsOldFile_data() {
+void TestModSect::failedWriteKeepsOldFile_data() {
     QTest::addColumn<QString>("kind");
 
     QTest::newRow("missing folder") << "missing folder";
@@ -213,7 +249,7 @@ void TestModSect::failedWriteIsSilentAndKeepsOldFile_data() {
     QTest::newRow("read-only folder") << "read-only folder";
 }
 
-void TestModSect::failedWriteIsSilentAndKeepsOldFile() {
+void TestModSect::failedWriteKeepsOldFile() {
     QFETCH(QString, kind);
 
     const QByteArray old("[Settings]\r\nvscVS=14\r\n[Other]\r\nx=1\r\n");
@@ -232,7 +268,7 @@ void TestModSect::failedWriteIsSilentAndKeepsOldFile() {
             QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner);
     }
 
-    modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"30"_qs, file);
+    QVERIFY(!modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"30"_qs, file));
     QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"hscF"_qs, u"8"_qs, file), u"8"_qs);
 
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -243,6 +279,67 @@ void TestModSect::failedWriteIsSilentAndKeepsOldFile() {
         QVERIFY(QFileInfo(file).isDir());
     else
         QCOMPARE(testFiles::readBytes(file), old);
+}
+
+// A pipe would block the reader, a device such as /dev/zero never end, and a
+// file far beyond any real settings file exhaust memory: each reads as no
+// file, and a write leaves it as it is.
+void TestModSect::unusualFilesAreNeitherReadNorReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("larger than 64 MB") << "huge";
+}
+
+void TestModSect::unusualFilesAreNeitherReadNorReplaced() {
+    QFETCH(QString, kind);
+
+    const QString file = path(u"Settings.ini"_s);
+    const QString device = path(u"null"_s);
+    if (kind == u"pipe") {
+        QVERIFY(testFiles::makePipe(file));
+    } else if (kind == u"device") {
+        if (!testFiles::makeNullDevice(device))
+            QSKIP("making a device node needs root");
+        QVERIFY(QFile::link(device, file));
+    } else {
+        QVERIFY(testFiles::makeSparseFile(file, kMaxReadableFileSize + 1,
+                                          "[Settings]\r\nvscVS=30\r\n"));
+    }
+    const QString kindBefore = testFiles::fileKind(file);
+    const QDateTime changedBefore = QFileInfo(file).lastModified();
+
+    const testFiles::PipeRescue rescue(file);
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_qs, u"vscVS"_qs, u"14"_qs, file), u"14"_qs);
+    QVERIFY(!modSect::WriteIniValue(u"Settings"_qs, u"vscVS"_qs, u"20"_qs, file));
+    QCOMPARE(testFiles::fileKind(file), kindBefore);
+    QCOMPARE(testFiles::fileKind(device), kind == u"device" ? u"device"_s : u"missing"_s);
+    QCOMPARE(QFileInfo(file).lastModified(), changedBefore);
+}
+
+// The settings are found in one pass over the file's bytes, not by keeping
+// each line apart: a file of 60 MB of comments costs little more than itself.
+void TestModSect::largeFileOfCommentsInBoundedMemory() {
+    const QString file = path(u"Settings.ini"_s);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray comments = QByteArray(";\r\n").repeated(1 << 18);
+        for (int i = 0; i < 80; ++i)
+            QCOMPARE(out.write(comments), qint64(comments.size()));
+        QVERIFY(out.write("[Settings]\r\nvscVS=30\r\n") > 0);
+    }
+    QString value;
+    const qint64 growth = testFiles::peakMemoryGrowth(
+        [&] { value = modSect::ReadIniValue(u"Settings"_s, u"vscVS"_s, u"14"_s, file); });
+    QCOMPARE(value, u"30"_s);
+    QVERIFY2(growth < 4 * kMaxReadableFileSize,
+             qPrintable(u"%1 MB for a 60 MB file"_s.arg(growth >> 20)));
+
+    const qint64 sizeBefore = QFileInfo(file).size();
+    QVERIFY(modSect::WriteIniValue(u"Settings"_s, u"hscF"_s, u"9"_s, file));
+    QCOMPARE(modSect::ReadIniValue(u"Settings"_s, u"hscF"_s, u"8"_s, file), u"9"_s);
+    QCOMPARE(QFileInfo(file).size(), sizeBefore + qint64(sizeof("hscF=9\r\n") - 1));
 }
 
 QTEST_GUILESS_MAIN(TestModSect)

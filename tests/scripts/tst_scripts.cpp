@@ -1,0 +1,126 @@
+// Runs the README's commands, scripts/run.sh and scripts/test.sh, with the
+// system tools they call (dpkg-query, apt-get, sudo, cmake, ctest and the
+// built programs) replaced by stand-ins that only write down how they were
+// called.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kScripts = QStringLiteral(TYPELOOM_TEST_DATA_DIR "/../../scripts");
+
+// Packages that only the tests, benchmarks and fuzz harnesses use.
+const QStringList kTestOnlyPackages = {u"googletest"_s, u"libbenchmark-dev"_s, u"clang"_s,
+                                       u"libclang-rt-14-dev"_s, u"xvfb"_s};
+// Packages without which the program cannot be built or shown.
+const QStringList kProgramPackages = {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s,
+                                      u"libfontconfig-dev"_s, u"fonts-liberation2"_s};
+
+bool writeScript(const QString &path, const QByteArray &body) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + body) < 0)
+        return false;
+    file.close();
+    return file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+} // namespace
+
+class TestScripts : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void runInstallsAndBuildsOnlyTheProgram();
+    void testInstallsAndBuildsEverything();
+
+private:
+    // Runs the script with the stand-ins first on PATH; the calls they saw,
+    // one a line.
+    QStringList run(const QString &script, const QStringList &arguments = {});
+    QStringList installedPackages(const QStringList &calls) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestScripts::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("bin")) && dir.mkpath(QStringLiteral("build/src")) &&
+            dir.mkpath(QStringLiteral("fuzz")));
+    const QByteArray log = "echo \"$(basename \"$0\") $*\" >> \"$CALLS\"\n";
+    // Every package reads as missing, so the scripts ask for all they need.
+    QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/dpkg-query")), "exit 1\n"));
+    QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/sudo")), "exec \"$@\"\n"));
+    for (const QString &tool : {u"apt-get"_s, u"cmake"_s, u"ctest"_s})
+        QVERIFY(writeScript(m_dir->filePath(u"bin/"_s + tool), log));
+    for (const QString &built :
+         {u"build/src/typeloom"_s, u"fuzz/fuzz_inidocument"_s, u"fuzz/fuzz_favorites"_s})
+        QVERIFY(writeScript(m_dir->filePath(built), log));
+}
+
+QStringList TestScripts::run(const QString &script, const QStringList &arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"),
+               m_dir->filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("CALLS"), m_dir->filePath(QStringLiteral("calls")));
+    env.insert(QStringLiteral("TYPELOOM_BUILD_DIR"), m_dir->filePath(QStringLiteral("build")));
+    env.insert(QStringLiteral("FUZZ_BUILD_DIR"), m_dir->filePath(QStringLiteral("fuzz")));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("bash"), QStringList{kScripts + u'/' + script} + arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        qWarning("%s: %s", qPrintable(script), process.readAllStandardError().constData());
+        return {};
+    }
+    QFile calls(m_dir->filePath(QStringLiteral("calls")));
+    if (!calls.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(calls.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList TestScripts::installedPackages(const QStringList &calls) const {
+    for (const QString &call : calls) {
+        if (call.startsWith(QLatin1String("apt-get install")))
+            return call.split(u' ').filter(QRegularExpression(QStringLiteral("^[a-z0-9]")));
+    }
+    return {};
+}
+
+void TestScripts::runInstallsAndBuildsOnlyTheProgram() {
+    const QStringList calls = run(QStringLiteral("run.sh"), {QStringLiteral("--an-argument")});
+    QVERIFY(!calls.isEmpty());
+    const QStringList packages = installedPackages(calls);
+    for (const QString &package : kProgramPackages)
+        QVERIFY2(packages.contains(package), qPrintable(package));
+    for (const QString &package : kTestOnlyPackages)
+        QVERIFY2(!packages.contains(package), qPrintable(package));
+
+    const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
+    QCOMPARE(builds.size(), 1);
+    QVERIFY2(builds.first().endsWith(QLatin1String("--target typeloom")), qPrintable(builds[0]));
+    QCOMPARE(calls.last(), QStringLiteral("typeloom --an-argument"));
+}
+
+void TestScripts::testInstallsAndBuildsEverything() {
+    const QStringList calls = run(QStringLiteral("test.sh"));
+    QVERIFY(!calls.isEmpty());
+    const QStringList packages = installedPackages(calls);
+    for (const QString &package : kProgramPackages + kTestOnlyPackages)
+        QVERIFY2(packages.contains(package), qPrintable(package));
+
+    const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
+    QVERIFY(!builds.isEmpty());
+    QVERIFY2(!builds.first().contains(QLatin1String("--target")), qPrintable(builds[0]));
+    QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^ctest "))).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestScripts)
+#include "tst_scripts.moc"
