@@ -1,3 +1,4 @@
+#include "app/SystemFonts.h"
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
 #include "app/frmTypeloom.h"
@@ -36,11 +37,15 @@ int main(int argc, char **argv) {
                    stderr);
         return EXIT_FAILURE;
     }
+    // Before QApplication: Qt is given only the faces the window draws.
+    SystemFonts fonts;
+    fonts.installWindowFaces();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvane Software"));
     QApplication::setApplicationName(QStringLiteral("Typeloom"));
+    fonts.addDesktopFont();
 
-    TypeloomApp typeloom(Services::system());
+    TypeloomApp typeloom(Services::system(fonts));
     typeloom.load();
     // Caught only once start-up is done: before that there is nothing to
     // save, and the default action ends the start-up at once. A request that

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class SystemFonts;
+
 // The system services the program talks to, each replaceable by a test double.
 struct Services {
     std::unique_ptr<FontCatalogue> catalogue;
@@ -14,6 +16,6 @@ struct Services {
     std::unique_ptr<MessageBox> messageBox;
     std::unique_ptr<Clipboard> clipboard;
 
-    // The real services of the desktop session.
-    static Services system();
+    // The real services of the desktop session, over the installed fonts.
+    static Services system(SystemFonts &fonts);
 };

@@ -13,6 +13,12 @@
 
 namespace {
 
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString Tahoma = QStringLiteral("Tahoma");
+const QString Arial = QStringLiteral("Arial");
+// Faces with the advance widths of the design families.
+const QStringList MetricStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
 bool isInstalledOutline(const QString &family) {
     return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
 }
@@ -25,11 +31,9 @@ bool isInstalledOutline(const QString &family) {
 // missing: Qt cannot draw its strikes at the design sizes and would fill every
 // glyph from a fallback font.
 QString installedOr(const QString &family) {
-    if (isInstalledOutline(family))
-        return family;
-    for (const QString &substitute : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-        if (isInstalledOutline(substitute))
-            return substitute;
+    for (const QString &choice : QStringList{family} + MetricStandIns) {
+        if (isInstalledOutline(choice))
+            return choice;
     }
     return QApplication::font().family();
 }
@@ -43,7 +47,7 @@ QFont designFont(const QString &family, qreal points, bool bold = false, bool un
 }
 
 QFont defaultFont() {
-    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    return designFont(MsSansSerif, 8.25);
 }
 
 QColor systemWindowColor() {
@@ -67,6 +71,13 @@ QChar jumpCharacter(int index) {
 }
 
 } // namespace
+
+QList<QStringList> frmTypeloom::designFontChoices() {
+    QList<QStringList> choices;
+    for (const QString &family : {MsSansSerif, Tahoma, Arial})
+        choices.append(QStringList{family} + MetricStandIns);
+    return choices;
+}
 
 frmTypeloom::frmTypeloom(QWidget *parent)
     : QMainWindow(parent) {
@@ -110,7 +121,7 @@ void frmTypeloom::buildMainView() {
     auto *view = keep(new Frame(QStringLiteral("fraA"), 0, true, m_clientArea));
     fraA.add(0, view);
     place(view, {0, -75, 9165, 6765});
-    view->setFont(designFont(QStringLiteral("Tahoma"), 8.25));
+    view->setFont(designFont(Tahoma, 8.25));
     buildTopArea(view);
     buildBottomPanel(view);
     buildDetailPanel(view);
@@ -124,7 +135,7 @@ void frmTypeloom::buildMainView() {
 void frmTypeloom::buildTopArea(QWidget *view) {
     txtT = keep(new MultiLineTextBox(QStringLiteral("txtT"), view));
     place(txtT, {60, 120, 5850, 1125});
-    txtT->setFont(designFont(QStringLiteral("Arial"), 14.25));
+    txtT->setFont(designFont(Arial, 14.25));
     txtT->setText(QStringLiteral("Sample text showing the selected font displayed here.\r\n"));
     txtT->setAccessibleName(tr("Your sample text"));
 
@@ -147,7 +158,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     // The preview's family is the program's current font, "Arial" until the
     // first preview, whether or not it is installed: it is only drawn once a
     // preview gives it a family and a caption.
-    QFont previewFont(QStringLiteral("Arial"));
+    QFont previewFont(Arial);
     previewFont.setPointSizeF(14.25);
     lblS->setFont(previewFont);
     lblS->setAccessibleName(tr("Preview"));
@@ -180,7 +191,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
         auto *label = keep(new Label(QStringLiteral("lblDum"), h.index, h.container));
         lblDum.add(h.index, label);
         place(label, h.place);
-        label->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+        label->setFont(designFont(MsSansSerif, 8.25, false, true));
         label->setTag(h.tag);
         label->setAutoSize(true);
         label->setCaption(h.caption);
@@ -229,7 +240,7 @@ void frmTypeloom::buildBottomPanel(QWidget *view) {
     auto *hint = keep(new Label(QStringLiteral("lblDum"), 0, panel));
     lblDum.add(0, hint);
     place(hint, {2955, 30, 105, 195});
-    hint->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+    hint->setFont(designFont(MsSansSerif, 8.25, false, true));
     hint->setTag(QStringLiteral("107"));
     hint->setAutoSize(true);
     hint->setCaption(QStringLiteral("#"));
@@ -284,7 +295,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         place(label, {300.0f * column, 15.0f + 375.0f * row, 315, 255});
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        label->setFont(designFont(MsSansSerif, 8.25, true));
         label->setBackColor(systemWindowColor());
         // Window text while available; a disabled label keeps the greyed text
         // that tells the user no font begins with its character.
@@ -306,7 +317,7 @@ void frmTypeloom::buildMapView() {
 
     lstChrs = keep(new ListBox(QStringLiteral("lstChrs"), ListBox::Sorting::Unsorted, view));
     place(lstChrs, {30, 120, 9105, 6090});
-    lstChrs->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    lstChrs->setFont(designFont(Arial, 8.25));
     lstChrs->setColumns(12);
     lstChrs->setAccessibleName(tr("Character map"));
 

@@ -27,6 +27,10 @@ public:
     explicit frmTypeloom(QWidget *parent = nullptr);
     ~frmTypeloom() override;
 
+    // The window's design families, each followed by the installed faces that
+    // stand in for it (the first of them installed with outlines is drawn).
+    static QList<QStringList> designFontChoices();
+
     // Every control and menu entry, in the window's own control order.
     const QList<Control *> &controls() const { return m_controls; }
     Control *control(const QString &name, int index = -1) const;

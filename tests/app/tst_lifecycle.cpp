@@ -10,6 +10,7 @@
 #include "storage/modSect.h"
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
+#include "support/SystemServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ struct Run {
 };
 
 Run start() {
-    Services services = Services::system();
+    Services services = systemServices();
     auto catalogue = std::make_unique<FakeFontCatalogue>(
         QList<FontFamilyRecord>{{"Alpha", TT, false}, {"Beta", TT, false}});
     auto messages = std::make_unique<FakeMessageBox>();
@@ -335,7 +336,7 @@ void TestLifecycle::failuresStaySilent() {
 void TestLifecycle::companyChecksForNewerVersion() {
     ComponentFactory::instance().setCreator(QStringLiteral("clsCompany"),
                                             [] { return std::make_unique<FakeCompany>(); });
-    Services services = Services::system();
+    Services services = systemServices();
     services.catalogue = std::make_unique<FakeFontCatalogue>();
     TypeloomApp app(std::move(services));
     QList<qint32> notices;
