@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +25,43 @@ inline int runWidgetBenchmarks(int argc, char **argv) {
 }
 
 // Quits the application once the watched widget has been painted, so that the
-// time of the whole process is the time to a shown window.
+// time of the whole process is the time to a shown window. When the launcher
+// put its monotonic clock reading in TYPELOOM_BENCH_LAUNCH_NS, the time from
+// the launch to the first paint is printed as first_paint_ms=..., with the
+// memory held at that moment (the fontconfig caches are file pages, the rest
+// anonymous), so exit costs stay out of the figure.
 class QuitOnFirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            report();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    static void report() {
+        bool ok = false;
+        const qint64 launched = qgetenv("TYPELOOM_BENCH_LAUNCH_NS").toLongLong(&ok);
+        if (!ok)
+            return;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const double elapsed =
+            double(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - launched);
+        std::printf("first_paint_ms=%.1f\n", elapsed / 1e6);
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() == 3 && (fields[0] == "RssAnon:" || fields[0] == "RssFile:"))
+                std::printf("%s_kb=%s\n", fields[0].chopped(1).constData(), fields[1].constData());
+        }
+        std::fflush(stdout);
+    }
+
+    bool m_painted = false;
 };

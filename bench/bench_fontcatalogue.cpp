@@ -5,14 +5,19 @@
 #include "BenchSupport.h"
 #include "SyntheticFonts.h"
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigLibrary.h"
 #include "fonts/FontconfigLoadCheck.h"
+#include "fonts/QtFontSet.h"
 
 namespace {
 
+// Built afresh each time: a category choice reuses the records until fontconfig
+// reloads its set.
 void BM_FontconfigFamilies(benchmark::State &state) {
-    const FontconfigCatalogue catalogue;
+    FontconfigLibrary library;
     qsizetype families = 0;
     for (auto _ : state) {
+        const FontconfigCatalogue catalogue(library);
         const QList<FontFamilyRecord> records = catalogue.families();
         families = records.size();
         benchmark::DoNotOptimize(records.constData());
@@ -24,8 +29,10 @@ BENCHMARK(BM_FontconfigFamilies)->Unit(benchmark::kMillisecond);
 // The check opens one font file; it is measured on the first TrueType family the
 // catalogue reports.
 void BM_LoadCheck(benchmark::State &state) {
+    FontconfigLibrary library;
+    QtFontSet qtFonts(library);
     QString family;
-    for (const FontFamilyRecord &record : FontconfigCatalogue().families()) {
+    for (const FontFamilyRecord &record : FontconfigCatalogue(library).families()) {
         if (record.fontType & FontType::TrueType) {
             family = record.faceName;
             break;
@@ -35,7 +42,7 @@ void BM_LoadCheck(benchmark::State &state) {
         state.SkipWithError("no TrueType family installed");
         return;
     }
-    const FontconfigLoadCheck check;
+    const FontconfigLoadCheck check(library, qtFonts);
     for (auto _ : state)
         benchmark::DoNotOptimize(check.checkFontCanBeApplied(family));
     state.SetLabel(family.toStdString());

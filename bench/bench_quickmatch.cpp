@@ -48,6 +48,7 @@ public:
         return std::nullopt;
     }
     QStringList filesOf(const QString &) const override { return {}; }
+    QString styleNameFor(const QString &) const override { return {}; }
 };
 
 class NoMessages : public MessageBox {

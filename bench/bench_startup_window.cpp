@@ -1,6 +1,7 @@
 // Runs the program's real start-up and quits as soon as the window has been
 // painted, so that timing the whole process gives the time to a shown window.
 // Run under a real X server (xvfb-run) for a figure that includes mapping.
+#include "app/SystemFonts.h"
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
 
@@ -9,8 +10,10 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
+    SystemFonts fonts;
+    fonts.installWindowFaces();
     QApplication application(argc, argv);
-    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices();
+    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);
     QuitOnFirstPaint quitter;
     typeloom->form().fntLst->viewport()->installEventFilter(&quitter);
     typeloom->form().show();

@@ -1,4 +1,5 @@
 #include "app/Lifecycle.h"
+#include "app/SystemFonts.h"
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
@@ -55,8 +56,11 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", missing->constData());
         return EXIT_FAILURE;
     }
+    // Before QApplication: Qt is given only the faces the window draws.
+    SystemFonts fonts;
+    fonts.installWindowFaces();
     QApplication application(argc, argv);
-    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices();
+    const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);
     // Caught only once start-up is done: before that there is nothing to
     // save, and the default action ends the start-up at once. A request that
     // comes before the window is shown waits for the event loop.

@@ -1,15 +1,17 @@
 #include "app/Services.h"
 
+#include "app/SystemFonts.h"
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLoadCheck.h"
 #include "printing/QtPrinter.h"
 
 using namespace Typeloom;
 
-Services Services::system() {
+Services Services::system(SystemFonts &fonts) {
     Services services;
-    services.catalogue = std::make_unique<FontconfigCatalogue>();
-    services.fontLoadCheck = std::make_unique<FontconfigLoadCheck>();
+    services.catalogue = std::make_unique<FontconfigCatalogue>(fonts.library());
+    services.fontLoadCheck =
+        std::make_unique<FontconfigLoadCheck>(fonts.library(), fonts.qtFonts());
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
     services.printers = std::make_unique<CupsPrinterCollection>();

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class SystemFonts;
+
 // The system services the program talks to, each replaceable by a test double.
 struct Services {
     std::unique_ptr<FontCatalogue> catalogue;
@@ -21,6 +23,6 @@ struct Services {
     // The current printer, over the two above.
     std::unique_ptr<Printer> printer;
 
-    // The real services of the desktop session.
-    static Services system();
+    // The real services of the desktop session, over the installed fonts.
+    static Services system(SystemFonts &fonts);
 };

@@ -1,6 +1,7 @@
 #include "app/TypeloomApp.h"
 
 #include "app/LayoutController.h"
+#include "app/SystemFonts.h"
 #include "app/Lifecycle.h"
 #include "app/ViewCommands.h"
 #include "app/window/frmTypeloom.h"
@@ -53,10 +54,11 @@ TypeloomApp::~TypeloomApp() {
                                             {});
 }
 
-std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices() {
+std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices(SystemFonts &fonts) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
     QCoreApplication::setApplicationName(QString::fromLatin1(version::kProductName));
-    auto typeloom = std::make_unique<TypeloomApp>(Services::system());
+    fonts.addDesktopFont();
+    auto typeloom = std::make_unique<TypeloomApp>(Services::system(fonts));
     typeloom->load();
     return typeloom;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class frmTypeloom;
+class SystemFonts;
 class CategoryController;
 class ClipboardCommands;
 class FavoritesController;
@@ -44,7 +45,7 @@ public:
     // QApplication exists: names the application after the version record
     // (the storage folder and the registry key follow from the names), builds
     // the window and loads it. The caller shows the window.
-    static std::unique_ptr<TypeloomApp> startOnSystemServices();
+    static std::unique_ptr<TypeloomApp> startOnSystemServices(SystemFonts &fonts);
 
 private:
     Services m_services;

@@ -63,6 +63,7 @@ void CharMapController::fillMap() {
     // map's, and the size belongs to the size rule.
     QFont font = list->font();
     font.setFamily(m_form.lblS->font().family());
+    font.setStyleName(m_form.lblS->font().styleName());
     font.setItalic(false);
     font.setBold(false);
     // The map shows the font's own characters: a code the font lacks shows its

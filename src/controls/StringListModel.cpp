@@ -42,7 +42,9 @@ void StringListModel::addAll(const QStringList &items) {
         m_items += items;
     } else {
         QStringList incoming = items;
-        std::stable_sort(incoming.begin(), incoming.end(), lessIgnoringCase);
+        // A font catalogue hands its names over sorted already.
+        if (!std::is_sorted(incoming.cbegin(), incoming.cend(), lessIgnoringCase))
+            std::stable_sort(incoming.begin(), incoming.end(), lessIgnoringCase);
         QStringList merged;
         merged.reserve(m_items.size() + incoming.size());
         // std::merge takes from the first range on ties, so names already listed

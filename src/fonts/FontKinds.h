@@ -3,8 +3,9 @@
 #include "fonts/FontCatalogue.h"
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
+
+#include <vector>
 
 // The FontType bit one face contributes to its family, from fontconfig's outline
 // flag and font format. Formats outside the known ones (PFR, Type 42, CID Type 1)
@@ -12,22 +13,22 @@
 int fontTypeOfFace(bool outline, QByteArrayView format);
 
 // Folds the faces of each family into one record: the type bits are the union over
-// the faces, and names equal but for case are one record under the first name met.
+// the faces. Qt finds a family by its name without regard to case, so names that
+// differ only in case ("FixedSys", "Fixedsys") are one family, listed under the
+// first name met. The records come sorted without regard to case, the order the
+// font list keeps, so filling it needs no sorting of its own.
 class FamilyCollector {
 public:
     void add(const QString &family, int fontType, bool symbol);
     QList<FontFamilyRecord> records() const;
 
 private:
-    struct Family {
+    struct Face {
+        QString key; // the case-folded name
         QString name;
         int fontType = 0;
-        bool symbolTrueType = false;
-        bool symbolOther = false;
-
-        bool symbolCharset() const;
+        bool symbol = false;
     };
 
-    QList<Family> m_families;
-    QHash<QString, qsizetype> m_index;
+    std::vector<Face> m_faces;
 };

@@ -45,4 +45,7 @@ public:
     // The font files of a family this check let through, for watching while it
     // is shown.
     virtual QStringList filesOf(const QString &family) const = 0;
+    // The style name a family this check let through is applied with, so that
+    // its own faces are drawn; empty for almost every family.
+    virtual QString styleNameFor(const QString &family) const = 0;
 };

@@ -1,6 +1,9 @@
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontKinds.h"
-#include "fonts/FontconfigHandles.h"
+#include "fonts/FontconfigLibrary.h"
+
+#include <QByteArrayView>
+#include <QStringList>
 
 namespace {
 
@@ -20,33 +23,52 @@ bool usesSymbolCmap(FcPattern *face) {
     return FcPatternGetBool(face, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
 }
 
-QString familyNameOf(FcPattern *face) {
-    // Index 0 is the family Qt files the face under. The later names (the legacy
-    // name of a width or weight variant such as "DejaVu Sans Condensed", localised
-    // names) would list the same family several times.
-    return fc::stringOf(face, FC_FAMILY, 0);
+bool isEnglishOrUntagged(FcPattern *face, int index) {
+    FcChar8 *language = nullptr;
+    if (FcPatternGetString(face, FC_FAMILYLANG, index, &language) != FcResultMatch)
+        return true;
+    const QByteArrayView tag(reinterpret_cast<const char *>(language));
+    return tag.isEmpty() || tag == "en" || tag.startsWith("en-");
+}
+
+// fontconfig gives a face each family name of its name table in every language
+// the table holds it in. The English or untagged ones are the names; the others
+// translate them. A face named only in other languages keeps its first name.
+QStringList listedNamesOf(FcPattern *face) {
+    QStringList names;
+    for (int i = 0;; ++i) {
+        const QString name = fc::stringOf(face, FC_FAMILY, i);
+        if (name.isEmpty())
+            break;
+        if (isEnglishOrUntagged(face, i))
+            names.append(name);
+    }
+    if (names.isEmpty()) {
+        const QString first = fc::stringOf(face, FC_FAMILY, 0);
+        if (!first.isEmpty())
+            names.append(first);
+    }
+    return names;
 }
 
 } // namespace
 
+FontconfigCatalogue::FontconfigCatalogue(FontconfigLibrary &library)
+    : m_library(library) {}
+
 QList<FontFamilyRecord> FontconfigCatalogue::families() const {
-    // A null configuration means the current one, which fontconfig loads on first
-    // use and Qt has normally loaded already; nothing is rescanned here.
-    const fc::PatternPtr all(FcPatternCreate());
-    const fc::ObjectSetPtr objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FONTFORMAT, FC_OUTLINE, FC_SYMBOL, nullptr));
-    if (!all || !objects)
-        return {};
-    const fc::FontSetPtr faces(FcFontList(nullptr, all.get(), objects.get()));
-    if (!faces)
-        return {};
+    m_library.bringUpToDate();
+    if (m_generation == m_library.generation())
+        return m_families;
 
     FamilyCollector collector;
-    for (int i = 0; i < faces->nfont; ++i) {
-        FcPattern *face = faces->fonts[i];
-        const QString family = familyNameOf(face);
-        if (!family.isEmpty())
-            collector.add(family, fontTypeOf(face), usesSymbolCmap(face));
+    for (FcPattern *face : m_library.faces()) {
+        const int fontType = fontTypeOf(face);
+        const bool symbol = usesSymbolCmap(face);
+        for (const QString &name : listedNamesOf(face))
+            collector.add(name, fontType, symbol);
     }
-    return collector.records();
+    m_families = collector.records();
+    m_generation = m_library.generation();
+    return m_families;
 }

@@ -2,14 +2,25 @@
 
 #include "fonts/FontCatalogue.h"
 
-// The installed families as the process's fontconfig configuration lists them,
-// which is the same set Qt's font database is built from.
+class FontconfigLibrary;
+
+// The installed families as the program's own fontconfig configuration lists
+// them. Each choice of a category first brings the configuration up to date, so
+// fonts installed or removed while the program runs show up at the next choice.
 //
-// One FcFontList call asks only for the family names, the font format, whether the
-// face is an outline and whether it uses the symbol cmap; no font file is opened.
-// Each family is reported once under its first fontconfig family name, the name
-// Qt registers it under.
+// A family is listed under every name fontconfig gives one of its faces ("DejaVu
+// Sans" and "DejaVu Sans Condensed"), as Qt's own family list shows them, but a
+// face's names in other languages are translations and are left out. The
+// records are read from the faces already in memory, and built again only when
+// the configuration was reloaded; no font file is opened.
 class FontconfigCatalogue : public FontCatalogue {
 public:
+    explicit FontconfigCatalogue(FontconfigLibrary &library);
+
     QList<FontFamilyRecord> families() const override;
+
+private:
+    FontconfigLibrary &m_library;
+    mutable QList<FontFamilyRecord> m_families;
+    mutable int m_generation = -1;
 };

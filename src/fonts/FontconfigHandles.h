@@ -6,9 +6,12 @@
 
 #include <memory>
 
-// Owning handles for the fontconfig objects the catalogue and the load check create.
+// Owning handles for the fontconfig objects the program creates.
 namespace fc {
 
+struct ConfigDeleter {
+    void operator()(FcConfig *config) const { FcConfigDestroy(config); }
+};
 struct PatternDeleter {
     void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
 };
@@ -18,10 +21,15 @@ struct ObjectSetDeleter {
 struct FontSetDeleter {
     void operator()(FcFontSet *fonts) const { FcFontSetDestroy(fonts); }
 };
+struct StrListDeleter {
+    void operator()(FcStrList *list) const { FcStrListDone(list); }
+};
 
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+using StrListPtr = std::unique_ptr<FcStrList, StrListDeleter>;
 
 // The string value of `object` at `index`, or an empty string when there is none.
 inline QString stringOf(FcPattern *pattern, const char *object, int index = 0) {

@@ -1,14 +1,17 @@
 #include "fonts/FontconfigLoadCheck.h"
-#include "fonts/FontconfigHandles.h"
+#include "fonts/FontconfigLibrary.h"
+#include "fonts/QtFontSet.h"
 #include "fonts/glyphcoverage.h"
 
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QFont>
 #include <QList>
 #include <QRawFont>
+#include <QSet>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
@@ -25,49 +28,63 @@ struct Face {
     int width = FC_WIDTH_NORMAL;
 };
 
+// The preview's sizes, in points.
+constexpr int SmallestPreviewSize = 2;
+constexpr int LargestPreviewSize = 80;
+
 int intOf(FcPattern *pattern, const char *object, int fallback) {
     int value = fallback;
     FcPatternGetInteger(pattern, object, 0, &value);
     return value;
 }
 
-// fontconfig's listing ignores blanks as well as case, so "DejaVuSans" would find
-// "DejaVu Sans"; Qt only ignores case. Keep the faces one of whose names is the
-// family up to case.
-bool hasFamilyName(FcPattern *pattern, const QString &family) {
-    for (int i = 0;; ++i) {
-        const QString name = fc::stringOf(pattern, FC_FAMILY, i);
-        if (name.isEmpty())
-            return false;
-        if (name.compare(family, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-}
-
-// The faces fontconfig lists for the family.
-QList<Face> familyFaces(const QString &family) {
-    const fc::PatternPtr query(FcPatternCreate());
-    const fc::ObjectSetPtr objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr));
-    if (!query || !objects)
-        return {};
-    FcPatternAddString(query.get(), FC_FAMILY,
-                       reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
-    const fc::FontSetPtr found(FcFontList(nullptr, query.get(), objects.get()));
-    if (!found)
-        return {};
-
+QList<Face> facesFrom(const QList<FcPattern *> &patterns) {
     QList<Face> faces;
-    for (int i = 0; i < found->nfont; ++i) {
-        FcPattern *pattern = found->fonts[i];
+    for (FcPattern *pattern : patterns) {
         const QString file = fc::stringOf(pattern, FC_FILE);
-        if (file.isEmpty() || !hasFamilyName(pattern, family))
-            continue;
-        faces.append({file, intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR),
-                      intOf(pattern, FC_SLANT, FC_SLANT_ROMAN),
-                      intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL)});
+        if (!file.isEmpty())
+            faces.append({file, intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR),
+                          intOf(pattern, FC_SLANT, FC_SLANT_ROMAN),
+                          intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL)});
     }
     return faces;
+}
+
+// Every name the family's faces carry, case-folded: Qt reports a face under
+// its first name whichever of its names it was asked for.
+QSet<QString> namesOf(const QList<FcPattern *> &patterns) {
+    QSet<QString> names;
+    for (FcPattern *pattern : patterns) {
+        for (int i = 0;; ++i) {
+            const QString name = fc::stringOf(pattern, FC_FAMILY, i);
+            if (name.isEmpty())
+                break;
+            names.insert(name.toCaseFolded());
+        }
+    }
+    return names;
+}
+
+// What the faces Qt draws `family` with show of it, over the preview's sizes:
+// Drawn as soon as one size draws the family's own glyphs. A size at which Qt
+// takes another family (it has no face of the family near that size that reads
+// the script) counts as drawing nothing.
+EightBitGlyphs glyphsQtDraws(const QString &family, const QString &styleName,
+                             const QSet<QString> &names) {
+    EightBitGlyphs best = EightBitGlyphs::NoCharacters;
+    for (int points = SmallestPreviewSize; points <= LargestPreviewSize; ++points) {
+        QFont font(family);
+        font.setStyleName(styleName);
+        font.setPointSize(points);
+        const QRawFont face = QRawFont::fromFont(font);
+        if (!names.contains(face.familyName().toCaseFolded()))
+            continue;
+        const EightBitGlyphs glyphs = eightBitGlyphsOf(face);
+        if (glyphs == EightBitGlyphs::Drawn)
+            return glyphs;
+        best = std::max(best, glyphs);
+    }
+    return best;
 }
 
 // fontconfig keeps listing the faces of an uninstalled font until it rescans its
@@ -119,6 +136,13 @@ FontApplyError regularFileGone(const QString &family, const QString &file) {
                 .arg(file, family)};
 }
 
+FontApplyError glyphsUnreadable(const QString &family, const QString &file) {
+    return {FontApplyError::FileNotLoadable,
+            QStringLiteral("The glyphs of the font file \"%1\" of the family \"%2\" cannot be "
+                           "read; the file is damaged.")
+                .arg(file, family)};
+}
+
 FontApplyError noCharacters(const QString &family, const QString &file) {
     return {FontApplyError::NoCharacters,
             QStringLiteral("The font file \"%1\" of the family \"%2\" has no characters "
@@ -145,14 +169,17 @@ FontconfigLoadCheck::FileStamp FontconfigLoadCheck::FileStamp::of(const QString 
             qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
 }
 
+FontconfigLoadCheck::FontconfigLoadCheck(const FontconfigLibrary &library, QtFontSet &qtFonts)
+    : m_library(library)
+    , m_qtFonts(qtFonts) {}
+
 std::optional<FontApplyError>
 FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
-    // Both are asked: Qt answers yes for a family that fontconfig only substitutes
-    // (an alias such as "Arial" mapped to another font), and fontconfig alone does
-    // not say whether Qt can apply the name.
-    if (family.isEmpty() || !QFontDatabase::hasFamily(family))
-        return notInstalled(family);
-    const QList<Face> faces = familyFaces(family);
+    // An exact name, up to case as Qt matches names: fontconfig's own lookups
+    // would also take "DejaVuSans", and matching always finds a substitute.
+    const QList<FcPattern *> patterns =
+        family.isEmpty() ? QList<FcPattern *>() : m_library.facesOf(family);
+    const QList<Face> faces = facesFrom(patterns);
     if (faces.isEmpty())
         return notInstalled(family);
     const QList<Face> present = facesOnDisk(faces);
@@ -164,19 +191,29 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
         return regularFileGone(family, file);
     // Read from a fresh copy of the file's bytes, so a damaged file is found
     // before Qt loads it for drawing.
-    if (!QRawFont(file, ProbePixelSize).isValid())
+    const QRawFont copy(file, ProbePixelSize);
+    if (!copy.isValid())
         return fileNotLoadable(family, file);
-    // Before Qt is asked for the family: Qt would read a changed file through
+    if (eightBitGlyphsOf(copy) == EightBitGlyphs::Unreadable)
+        return glyphsUnreadable(family, file);
+    // Before Qt is given the family: Qt would read a changed file through
     // the copy it loaded before, and reading past the end of a file that has
     // since shrunk ends the program.
     for (const Face &face : present) {
         if (m_loaded.contains(face.file) && m_loaded.value(face.file) != FileStamp::of(face.file))
             return fileChanged(family, face.file);
     }
-    QFont drawn(family);
-    drawn.setPixelSize(int(ProbePixelSize));
-    if (!drawsAnyEightBitCode(QRawFont::fromFont(drawn)))
+    // A file Qt cannot read leaves the family to its other files; whether the
+    // face Qt then draws shows the family is judged next.
+    m_qtFonts.add(family);
+    switch (glyphsQtDraws(family, styleNameFor(family), namesOf(patterns))) {
+    case EightBitGlyphs::NoCharacters:
         return noCharacters(family, file);
+    case EightBitGlyphs::Unreadable:
+        return glyphsUnreadable(family, file);
+    case EightBitGlyphs::Drawn:
+        break;
+    }
 
     QStringList files;
     for (const Face &face : present) {
@@ -189,4 +226,8 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
 
 QStringList FontconfigLoadCheck::filesOf(const QString &family) const {
     return m_familyFiles.value(family.toCaseFolded());
+}
+
+QString FontconfigLoadCheck::styleNameFor(const QString &family) const {
+    return m_qtFonts.styleNameFor(family);
 }

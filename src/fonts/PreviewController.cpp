@@ -79,24 +79,33 @@ void PreviewController::PreviewFont(ListBox &list) {
 }
 
 void PreviewController::applyFamily(const QString &name) {
-    changeFont(*m_form.lblS, [&name](QFont &font) { font.setFamily(name); });
-    changeFont(*m_form.txtT, [&name](QFont &font) { font.setFamily(name); });
+    const QString styleName = m_fontCheck.styleNameFor(name);
+    const auto family = [&name, &styleName](QFont &font) {
+        font.setFamily(name);
+        font.setStyleName(styleName);
+    };
+    changeFont(*m_form.lblS, family);
+    changeFont(*m_form.txtT, family);
     m_watch.watch(name, m_fontCheck.filesOf(name));
 }
 
-// The family's file changed on the disk while it is shown: every control
-// drawing in it turns to the desktop's font before Qt reads the changed file
-// through its stale copy, and the preview empties as after a failed preview.
-// Showing the family again is refused by the font check.
+// The family's files changed on the disk, or went, while it is shown. The
+// preview empties as after a failed preview and the controls that draw text in
+// the family turn to the desktop's font, before Qt reads a changed file
+// through its stale copy. The preview label keeps the family as the current
+// font, so Copy Font Name still names the font the user chose; with an empty
+// caption it draws nothing. Showing the family again gives the Font Error.
 void PreviewController::dropChangedFont(const QString &family) {
     const QString safe = QApplication::font().family();
-    for (QWidget *widget :
-         {static_cast<QWidget *>(m_form.lblS), static_cast<QWidget *>(m_form.txtT),
-          static_cast<QWidget *>(m_form.lstChrs)}) {
-        if (widget->font().family().compare(family, Qt::CaseInsensitive) == 0)
-            changeFont(*widget, [&safe](QFont &font) { font.setFamily(safe); });
-    }
     m_form.lblS->setCaption(QString());
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_form.txtT), static_cast<QWidget *>(m_form.lstChrs)}) {
+        if (widget->font().family().compare(family, Qt::CaseInsensitive) == 0)
+            changeFont(*widget, [&safe](QFont &font) {
+                font.setFamily(safe);
+                font.setStyleName(QString());
+            });
+    }
     m_watch.watch(QString(), {});
 }
 

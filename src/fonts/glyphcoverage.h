@@ -7,3 +7,11 @@ class QRawFont;
 // Qt lists some faces it reads no characters from (Windows .fon bitmap files);
 // drawn, their text would come entirely from other fonts.
 bool drawsAnyEightBitCode(const QRawFont &face);
+
+// What the face draws of the visible 8-bit codes 33 to 255.
+enum class EightBitGlyphs {
+    NoCharacters, // its character map names none of them
+    Unreadable,   // it names some, but none of their glyphs can be drawn (a damaged glyph table)
+    Drawn,        // at least one glyph draws
+};
+EightBitGlyphs eightBitGlyphsOf(const QRawFont &face);

@@ -11,6 +11,7 @@
 #include "storage/modSect.h"
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
+#include "support/SystemServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,7 @@ struct Run {
 };
 
 Run start() {
-    Services services = Services::system();
+    Services services = systemServices();
     auto catalogue = std::make_unique<FakeFontCatalogue>(
         QList<FontFamilyRecord>{{"Alpha", TT, false}, {"Beta", TT, false}});
     auto messages = std::make_unique<FakeMessageBox>();
@@ -367,7 +368,7 @@ void TestLifecycle::failuresStaySilent() {
 void TestLifecycle::companyChecksForNewerVersion() {
     ComponentFactory::instance().setCreator(QStringLiteral("clsCompany"),
                                             [] { return std::make_unique<FakeCompany>(); });
-    Services services = Services::system();
+    Services services = systemServices();
     services.catalogue = std::make_unique<FakeFontCatalogue>();
     TypeloomApp app(std::move(services));
     QList<qint32> notices;

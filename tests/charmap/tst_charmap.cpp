@@ -13,6 +13,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeFontCatalogue.h"
 #include "support/FakeMessageBox.h"
+#include "support/SystemServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -318,7 +319,7 @@ void TestCharMap::startUpSizesTheMap() {
     QVERIFY(testFiles::writeBytes(storage + QStringLiteral("/Settings.ini"),
                                   "[Settings]\r\nhscF=45\r\n"));
 
-    Services services = Services::system();
+    Services services = systemServices();
     services.catalogue = std::make_unique<FakeFontCatalogue>();
     services.messageBox = std::make_unique<FakeMessageBox>();
     services.clipboard = std::make_unique<FakeClipboard>();

@@ -1,36 +1,53 @@
 #pragma once
 
+#include "support/ProgramFonts.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QFontDatabase>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QtEndian>
 
-// A private copy of a fixture font under a family name of its own, registered with
-// Qt and fontconfig as an application font. A test can truncate or delete the copy
-// to get a font that is installed but cannot be loaded, without touching the
-// fixture fonts other tests see. The copy lives in a temporary folder that goes
-// away with the object.
-class RegisteredFontCopy {
+#include <algorithm>
+#include <vector>
+
+// A copy of a fixture font under a family name of its own, installed in the
+// test's own font folder. A test can damage or delete the copy to get a font
+// that is listed but cannot be shown, without touching the fixture fonts other
+// tests see.
+class InstalledFontCopy {
 public:
-    RegisteredFontCopy()
-        : m_family(nextFamilyName())
-        , m_file(m_dir.filePath(m_family + QStringLiteral(".ttf"))) {
-        if (m_dir.isValid() && writeRenamedCopy())
-            m_fontId = QFontDatabase::addApplicationFont(m_file);
-    }
-    ~RegisteredFontCopy() {
-        if (m_fontId >= 0)
-            QFontDatabase::removeApplicationFont(m_fontId);
-    }
-    RegisteredFontCopy(const RegisteredFontCopy &) = delete;
-    RegisteredFontCopy &operator=(const RegisteredFontCopy &) = delete;
+    enum class Reading {
+        Now,            // read into the program's fontconfig configuration at once
+        AtNextCategory, // left for the program to find
+    };
 
-    bool isValid() const { return m_fontId >= 0; }
+    explicit InstalledFontCopy(Reading reading = Reading::Now)
+        : m_family(nextFamilyName())
+        , m_file(ProgramFonts::instance().folder() + QLatin1Char('/') + m_family +
+                 QStringLiteral(".ttf")) {
+        FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+        m_valid = write(renamedSource()) &&
+                  (reading == Reading::AtNextCategory ||
+                   (library.bringUpToDate() && !library.facesOf(m_family).isEmpty()));
+    }
+    ~InstalledFontCopy() { QFile::remove(m_file); }
+    InstalledFontCopy(const InstalledFontCopy &) = delete;
+    InstalledFontCopy &operator=(const InstalledFontCopy &) = delete;
+
+    bool isValid() const { return m_valid; }
     QString family() const { return m_family; }
     QString filePath() const { return m_file; }
 
     bool truncate(qint64 size) const { return QFile::resize(m_file, size); }
     bool remove() const { return QFile::remove(m_file); }
+    bool append(qsizetype bytes) const {
+        QFile file(m_file);
+        return file.open(QIODevice::Append) && file.write(QByteArray(bytes, '\0')) == bytes;
+    }
+    // Damages the file as a cut-off download does when the glyph outlines come
+    // last: every other table is whole, so the font still opens, but no glyph
+    // can be read.
+    bool cutGlyphTable() const { return write(withGlyphTableCut(renamedSource())); }
 
 private:
     static constexpr const char *SourceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -51,21 +68,65 @@ private:
     }
 
     // The name table holds the family as Mac Roman and as UTF-16 big-endian text.
-    bool writeRenamedCopy() const {
+    QByteArray renamedSource() const {
         QFile source(QString::fromLatin1(SourceFile));
         if (!source.open(QIODevice::ReadOnly))
-            return false;
+            return {};
         const QString oldName = QString::fromLatin1(SourceFamily);
         QByteArray data = source.readAll();
         data.replace(oldName.toLatin1(), m_family.toLatin1());
         data.replace(utf16BigEndian(oldName), utf16BigEndian(m_family));
-
-        QFile copy(m_file);
-        return copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size();
+        return data;
     }
 
-    QTemporaryDir m_dir;
+    // Lays the tables out again with 'glyf' last, then ends the file 1,000
+    // bytes into it.
+    static QByteArray withGlyphTableCut(const QByteArray &font) {
+        struct Table {
+            QByteArray tag;
+            quint32 offset;
+            quint32 length;
+            qsizetype entry;
+        };
+        if (font.size() < 12)
+            return {};
+        const auto *bytes = reinterpret_cast<const uchar *>(font.constData());
+        const int count = qFromBigEndian<quint16>(bytes + 4);
+        std::vector<Table> tables;
+        for (int i = 0; i < count; ++i) {
+            const qsizetype entry = 12 + 16 * i;
+            tables.push_back({font.mid(entry, 4), qFromBigEndian<quint32>(bytes + entry + 8),
+                              qFromBigEndian<quint32>(bytes + entry + 12), entry});
+        }
+        std::stable_partition(tables.begin(), tables.end(),
+                              [](const Table &t) { return t.tag != "glyf"; });
+        QByteArray out = font.left(12 + 16 * count);
+        quint32 glyphs = 0;
+        for (const Table &table : tables) {
+            const quint32 offset = quint32(out.size());
+            if (table.tag == "glyf")
+                glyphs = offset;
+            qToBigEndian<quint32>(offset, out.data() + table.entry + 8);
+            out += font.mid(table.offset, table.length);
+            out += QByteArray((4 - out.size() % 4) % 4, '\0');
+        }
+        return out.left(glyphs + 1000);
+    }
+
+    // Written beside the font folder and moved in whole, so that fontconfig
+    // never reads a file half written.
+    bool write(const QByteArray &data) const {
+        const QString part = QFileInfo(m_file).absolutePath() + QStringLiteral("/../") + m_family +
+                             QStringLiteral(".part");
+        QFile copy(part);
+        if (data.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size())
+            return false;
+        copy.close();
+        QFile::remove(m_file);
+        return QFile::rename(part, m_file);
+    }
+
     QString m_family;
     QString m_file;
-    int m_fontId = -1;
+    bool m_valid = false;
 };

@@ -1,6 +1,7 @@
 #include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigLibrary.h"
 #include "fonts/modsprFnts.h"
 #include "support/FakeFontCatalogue.h"
 
@@ -66,7 +67,8 @@ void TestCategories::realFontsByCategory() {
     QFETCH(int, category);
     QFETCH(QStringList, listed);
     QFETCH(QStringList, notListed);
-    FontconfigCatalogue catalogue;
+    FontconfigLibrary library;
+    FontconfigCatalogue catalogue(library);
     frmTypeloom form;
     CategoryController categories(form, catalogue);
     form.optSymF(category)->setValue(true);

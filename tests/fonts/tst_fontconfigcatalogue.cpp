@@ -1,6 +1,6 @@
 #include "fonts/FontconfigCatalogue.h"
+#include "support/ProgramFonts.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSet>
 #include <QtTest>
@@ -15,7 +15,7 @@ private slots:
     void initTestCase();
     void familyKinds_data();
     void familyKinds();
-    void eachFamilyOnceUnderItsFirstName();
+    void eachNameOnce();
     void namesAreFamiliesQtApplies();
 
 private:
@@ -23,7 +23,7 @@ private:
 };
 
 void TestFontconfigCatalogue::initTestCase() {
-    m_families = FontconfigCatalogue().families();
+    m_families = FontconfigCatalogue(ProgramFonts::instance().fonts().library()).families();
     QVERIFY(!m_families.isEmpty());
 }
 
@@ -54,32 +54,46 @@ void TestFontconfigCatalogue::familyKinds() {
     QCOMPARE(found->symbolCharset, symbol);
 }
 
-void TestFontconfigCatalogue::eachFamilyOnceUnderItsFirstName() {
+void TestFontconfigCatalogue::eachNameOnce() {
     QSet<QString> seen;
     for (const FontFamilyRecord &family : std::as_const(m_families)) {
-        QVERIFY2(!seen.contains(family.faceName), qPrintable(family.faceName));
-        seen.insert(family.faceName);
+        QVERIFY2(!seen.contains(family.faceName.toCaseFolded()), qPrintable(family.faceName));
+        seen.insert(family.faceName.toCaseFolded());
         QVERIFY(!family.faceName.isEmpty());
         QVERIFY2(!family.faceName.contains(u'['), qPrintable(family.faceName));
     }
-    // The condensed faces are listed by fontconfig as "DejaVu Sans" first, so they
-    // belong to that family rather than to one of their own.
-    QVERIFY(seen.contains(QStringLiteral("DejaVu Sans")));
-    QVERIFY(!seen.contains(QStringLiteral("DejaVu Sans Condensed")));
+    // fontconfig names the condensed faces "DejaVu Sans" first and "DejaVu Sans
+    // Condensed" second; each name is a family of its own, as in Qt's list.
+    QVERIFY(seen.contains(QStringLiteral("dejavu sans")));
+    QVERIFY(seen.contains(QStringLiteral("dejavu sans condensed")));
 }
 
+// Qt is given the faces of each name when it is first shown; each name then
+// selects its own faces, not a fallback and not the faces of another name of
+// theirs.
 void TestFontconfigCatalogue::namesAreFamiliesQtApplies() {
+    QtFontSet &qtFonts = ProgramFonts::instance().fonts().qtFonts();
     for (const FontFamilyRecord &family : std::as_const(m_families)) {
-        QVERIFY2(QFontDatabase::hasFamily(family.faceName), qPrintable(family.faceName));
-        // Qt substitutes silently, so also check that the name selects the family
-        // itself and not a fallback.
+        QVERIFY2(qtFonts.add(family.faceName), qPrintable(family.faceName));
+        QFont font(family.faceName);
+        font.setStyleName(qtFonts.styleNameFor(family.faceName));
         // QFontInfo names the foundry when several offer the family ("Courier [Adobe]").
-        const QString applied = QFontInfo(QFont(family.faceName)).family();
-        const QString appliedFamily = applied.section(QStringLiteral(" ["), 0, 0);
-        QVERIFY2(appliedFamily.compare(family.faceName, Qt::CaseInsensitive) == 0,
-                 qPrintable(family.faceName + QStringLiteral(" -> ") + applied));
+        const QFontInfo applied(font);
+        const QString appliedFamily = applied.family().section(QStringLiteral(" ["), 0, 0);
+        // A name asked for with a style name is a second name of another
+        // family's faces; the style picks them.
+        const bool own = font.styleName().isEmpty()
+                             ? appliedFamily.compare(family.faceName, Qt::CaseInsensitive) == 0
+                             : applied.styleName() == font.styleName();
+        QVERIFY2(own, qPrintable(family.faceName + QStringLiteral(" -> ") + applied.family() +
+                                 QLatin1Char(' ') + applied.styleName()));
     }
+    // Qt knows this name only as a second name of the DejaVu Sans ExtraLight
+    // face: asked for plainly, it would draw DejaVu Sans Book.
+    QCOMPARE(qtFonts.styleNameFor(QStringLiteral("DejaVu Sans Light")),
+             QStringLiteral("ExtraLight"));
+    QCOMPARE(qtFonts.styleNameFor(QStringLiteral("DejaVu Sans Condensed")), QString());
 }
 
-QTEST_MAIN(TestFontconfigCatalogue)
+TYPELOOM_PROGRAM_FONTS_MAIN(TestFontconfigCatalogue)
 #include "tst_fontconfigcatalogue.moc"

@@ -54,11 +54,12 @@ void TestFontKinds::facesFoldIntoFamilies() {
     collector.add(QStringLiteral("FixedSys"), FontType::Raster, false);
     collector.add(QStringLiteral("Fixedsys"), FontType::TrueType, false);
 
+    // Sorted without regard to case, as the font list keeps them.
     const QList<FontFamilyRecord> expected = {
         {QStringLiteral("Courier"), FontType::Raster | FontType::TrueType, false},
+        {QStringLiteral("FixedSys"), FontType::Raster | FontType::TrueType, false},
         {QStringLiteral("Nimbus"), FontType::Device, false},
         {QStringLiteral("Oddity"), 0, false},
-        {QStringLiteral("FixedSys"), FontType::Raster | FontType::TrueType, false},
     };
     QCOMPARE(collector.records(), expected);
 }

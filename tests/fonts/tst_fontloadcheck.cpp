@@ -4,7 +4,9 @@
 #include <QtTest>
 
 // The check made before a family is previewed, against the fixture fonts and
-// against private copies that the tests damage.
+// against private copies that the tests damage, with Qt given only the
+// window's faces at start-up as in the program: the check gives Qt the family
+// and judges the faces Qt then draws.
 class TestFontLoadCheck : public QObject {
     Q_OBJECT
 
@@ -15,13 +17,15 @@ private slots:
     void unknownFamilyIsNotInstalled();
     void damagedFileCannotBeLoaded_data();
     void damagedFileCannotBeLoaded();
+    void cutGlyphTableCannotBeRead();
     void deletedFilesAreNotInstalled();
     void faceWithoutReadableCharacters_data();
     void faceWithoutReadableCharacters();
     void fileChangedAfterLoadIsRefused();
 
 private:
-    FontconfigLoadCheck m_check;
+    FontconfigLoadCheck m_check{ProgramFonts::instance().fonts().library(),
+                                ProgramFonts::instance().fonts().qtFonts()};
 };
 
 void TestFontLoadCheck::installedFamilyCanBeApplied_data() {
@@ -32,6 +36,12 @@ void TestFontLoadCheck::installedFamilyCanBeApplied_data() {
     QTest::newRow("symbol cmap") << "Wingdings";
     QTest::newRow("PCF, FNT and bitmap TrueType") << "Courier";
     QTest::newRow("Type 1") << "Nimbus Sans";
+    // A face's second name, the one Qt lists for the condensed faces.
+    QTest::newRow("width variant") << "DejaVu Sans Condensed";
+    // Bitmap TrueType strikes (fixedsys.ttf, fixedsys_jp.ttf) beside .fon files
+    // without readable characters, one of which fontconfig lists first; Qt draws
+    // the strikes from 11 points up.
+    QTest::newRow("FixedSys") << "FixedSys";
 }
 
 void TestFontLoadCheck::installedFamilyCanBeApplied() {
@@ -73,10 +83,8 @@ void TestFontLoadCheck::damagedFileCannotBeLoaded_data() {
 void TestFontLoadCheck::damagedFileCannotBeLoaded() {
     QFETCH(qint64, size);
 
-    const RegisteredFontCopy font;
+    const InstalledFontCopy font;
     QVERIFY(font.isValid());
-    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
-
     QVERIFY(font.truncate(size));
     const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
     QVERIFY(error);
@@ -84,10 +92,26 @@ void TestFontLoadCheck::damagedFileCannotBeLoaded() {
     QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));
 }
 
+// fontconfig lists the font from its cache, the font opens, but its glyphs were
+// cut off: Qt would draw blank text.
+void TestFontLoadCheck::cutGlyphTableCannotBeRead() {
+    const InstalledFontCopy font;
+    QVERIFY(font.isValid());
+    QVERIFY(font.cutGlyphTable());
+
+    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    QVERIFY(error);
+    QCOMPARE(error->code, int(FontApplyError::FileNotLoadable));
+    QCOMPARE(error->description,
+             QStringLiteral("The glyphs of the font file \"%1\" of the family \"%2\" cannot "
+                            "be read; the file is damaged.")
+                 .arg(font.filePath(), font.family()));
+}
+
 // A font uninstalled while the program runs: fontconfig still lists it, its file
 // is gone.
 void TestFontLoadCheck::deletedFilesAreNotInstalled() {
-    const RegisteredFontCopy font;
+    const InstalledFontCopy font;
     QVERIFY(font.isValid());
     QVERIFY(font.remove());
 
@@ -99,9 +123,12 @@ void TestFontLoadCheck::deletedFilesAreNotInstalled() {
 
 void TestFontLoadCheck::faceWithoutReadableCharacters_data() {
     QTest::addColumn<QString>("family");
-    // Windows .fon files beside bitmap TrueType files without a character map.
+    // Windows .fon files, whose characters Qt cannot read, beside bitmap
+    // TrueType strikes that Qt never draws: at every size it prefers a .fon
+    // face (met first, or of the upright style Qt asks for).
     QTest::newRow("MS Sans Serif") << "MS Sans Serif";
     QTest::newRow("Small Fonts") << "Small Fonts";
+    QTest::newRow("System") << "System";
 }
 
 // Qt would draw every character of these in another font, under their name.
@@ -118,20 +145,17 @@ void TestFontLoadCheck::faceWithoutReadableCharacters() {
 // rewritten (a newer version copied over it), showing the family again could
 // read past the end of the file and end the program.
 void TestFontLoadCheck::fileChangedAfterLoadIsRefused() {
-    const RegisteredFontCopy font;
+    const InstalledFontCopy font;
     QVERIFY(font.isValid());
     QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
     QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
 
-    QFile file(font.filePath());
-    QVERIFY(file.open(QIODevice::Append));
-    QVERIFY(file.write(QByteArray(16, '\0')) == 16);
-    file.close();
+    QVERIFY(font.append(16));
     const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::FileChanged));
     QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));
 }
 
-QTEST_MAIN(TestFontLoadCheck)
+TYPELOOM_PROGRAM_FONTS_MAIN(TestFontLoadCheck)
 #include "tst_fontloadcheck.moc"

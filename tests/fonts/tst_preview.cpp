@@ -20,7 +20,8 @@ const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nA
 // fixture fonts.
 struct Window {
     FakeFontCatalogue catalogue;
-    FontconfigLoadCheck fontCheck;
+    FontconfigLoadCheck fontCheck{ProgramFonts::instance().fonts().library(),
+                                  ProgramFonts::instance().fonts().qtFonts()};
     FakeMessageBox messageBox;
     frmTypeloom form;
     CategoryController categories{form, catalogue};
@@ -46,9 +47,11 @@ private slots:
     void arrowKeysPreviewEachEntry();
     void fontNotInstalledOffersRemoval_data();
     void fontNotInstalledOffersRemoval();
+    void corruptFontFileIsReported_data();
     void corruptFontFileIsReported();
     void failureFromQuickMatchListIsSilent();
-    void fileRewrittenWhileShownDropsTheFont();
+    void fileChangedWhileShownDropsTheFont_data();
+    void fileChangedWhileShownDropsTheFont();
 };
 
 void TestPreview::previewShowsFamilyAtSizeWithStyles_data() {
@@ -203,56 +206,75 @@ void TestPreview::fontNotInstalledOffersRemoval() {
     QCOMPARE(w.form.txtT->font().family(), QStringLiteral("DejaVu Sans"));
 }
 
+void TestPreview::corruptFontFileIsReported_data() {
+    QTest::addColumn<bool>("glyphsOnly");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("cut in its table directory")
+        << false << "The font file \"%2\" of the family \"%1\" could not be loaded.";
+    // The font opens; Qt would draw blank text and a blank map.
+    QTest::newRow("glyph table cut off")
+        << true
+        << "The glyphs of the font file \"%2\" of the family \"%1\" cannot be read; the file "
+           "is damaged.";
+}
+
 void TestPreview::corruptFontFileIsReported() {
-    const RegisteredFontCopy font;
+    QFETCH(bool, glyphsOnly);
+    QFETCH(QString, description);
+    const InstalledFontCopy font;
     QVERIFY(font.isValid());
     Window w;
     w.form.fntLst->addItems({"DejaVu Serif", font.family()});
-    w.select(w.form.fntLst, font.family());
-    QCOMPARE(w.form.lblS->font().family(), font.family());
     w.select(w.form.fntLst, "DejaVu Serif");
 
-    QVERIFY(font.truncate(100));
+    QVERIFY(glyphsOnly ? font.cutGlyphTable() : font.truncate(100));
     w.select(w.form.fntLst, font.family());
 
     QCOMPARE(w.messageBox.shown().size(), 1);
     QCOMPARE(w.messageBox.shown().first().text,
-             QStringLiteral("Error displaying font name -->  ' %1 '\n\n"
-                            "ERROR: 1002\n"
-                            "The font file \"%2\" of the family \"%1\" could not be loaded.\n\n\n"
-                            "Most probable cause:\n"
-                            "You have uninstalled a font you once had on your system.\n"
-                            "Would you like to remove the font name from the list now?")
-                 .arg(font.family(), font.filePath()));
+             QStringLiteral("Error displaying font name -->  ' %1 '\n\nERROR: 1002\n")
+                     .arg(font.family()) +
+                 description.arg(font.family(), font.filePath()) +
+                 QStringLiteral("\n\n\nMost probable cause:\n"
+                                "You have uninstalled a font you once had on your system.\n"
+                                "Would you like to remove the font name from the list now?"));
     QCOMPARE(w.caption(), QString());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Serif"));
     QVERIFY(w.form.fntLst->findStringExact(font.family()) > -1);
 }
 
-// A newer version copied over the file of the font being shown: the preview
-// and the user's text leave the font before Qt would read the changed file
-// through its stale copy, and showing it again is refused.
-void TestPreview::fileRewrittenWhileShownDropsTheFont() {
-    const RegisteredFontCopy font;
+void TestPreview::fileChangedWhileShownDropsTheFont_data() {
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<int>("code");
+    QTest::newRow("newer version copied over it") << false << int(FontApplyError::FileChanged);
+    QTest::newRow("deleted") << true << int(FontApplyError::NotInstalled);
+}
+
+// The file of the font being shown changes or goes: the preview empties and
+// the user's text leaves the font before Qt would read a changed file through
+// its stale copy. The preview label keeps the name, so Copy Font Name copies
+// the font the user chose, and showing it again gives the Font Error.
+void TestPreview::fileChangedWhileShownDropsTheFont() {
+    QFETCH(bool, deleted);
+    QFETCH(int, code);
+    const InstalledFontCopy font;
     QVERIFY(font.isValid());
     Window w;
     w.form.fntLst->addItems({"DejaVu Serif", font.family()});
     w.select(w.form.fntLst, font.family());
     QCOMPARE(w.form.txtT->font().family(), font.family());
 
-    QFile file(font.filePath());
-    QVERIFY(file.open(QIODevice::Append));
-    QVERIFY(file.write(QByteArray(16, '\0')) == 16);
-    file.close();
+    QVERIFY(deleted ? font.remove() : font.append(16));
     QTRY_COMPARE(w.caption(), QString());
-    QVERIFY(w.form.lblS->font().family() != font.family());
+    QCOMPARE(w.form.lblS->font().family(), font.family());
     QVERIFY(w.form.txtT->font().family() != font.family());
     QVERIFY(!w.form.cmdOKC(1)->isEnabled());
+    QVERIFY(w.messageBox.shown().isEmpty());
 
     w.select(w.form.fntLst, "DejaVu Serif");
     w.select(w.form.fntLst, font.family());
     QCOMPARE(w.messageBox.shown().size(), 1);
-    QVERIFY(w.messageBox.shown().first().text.contains(QLatin1String("ERROR: 1004")));
+    QVERIFY(w.messageBox.shown().first().text.contains(QStringLiteral("ERROR: %1").arg(code)));
 }
 
 void TestPreview::failureFromQuickMatchListIsSilent() {
@@ -283,5 +305,5 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
     QCOMPARE(w.form.lstQM->listCount(), 2);
 }
 
-QTEST_MAIN(TestPreview)
+TYPELOOM_PROGRAM_FONTS_MAIN(TestPreview)
 #include "tst_preview.moc"

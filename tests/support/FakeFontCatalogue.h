@@ -53,6 +53,7 @@ public:
         return *failure;
     }
     QStringList filesOf(const QString &family) const override { return m_files.value(family); }
+    QString styleNameFor(const QString &) const override { return {}; }
 
 private:
     QHash<QString, FontApplyError> m_failures;

@@ -17,6 +17,12 @@ using namespace Typeloom;
 
 namespace {
 
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+const QString Tahoma = QStringLiteral("Tahoma");
+const QString Arial = QStringLiteral("Arial");
+// Faces with the advance widths of the design families.
+const QStringList MetricStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
 bool isInstalledOutline(const QString &family) {
     return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
 }
@@ -29,11 +35,9 @@ bool isInstalledOutline(const QString &family) {
 // missing: Qt cannot draw its strikes at the design sizes and would fill every
 // glyph from a fallback font.
 QString installedOr(const QString &family) {
-    if (isInstalledOutline(family))
-        return family;
-    for (const QString &substitute : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}) {
-        if (isInstalledOutline(substitute))
-            return substitute;
+    for (const QString &choice : QStringList{family} + MetricStandIns) {
+        if (isInstalledOutline(choice))
+            return choice;
     }
     return QApplication::font().family();
 }
@@ -47,7 +51,7 @@ QFont designFont(const QString &family, qreal points, bool bold = false, bool un
 }
 
 QFont defaultFont() {
-    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    return designFont(MsSansSerif, 8.25);
 }
 
 QColor systemWindowColor() {
@@ -71,6 +75,13 @@ QChar jumpCharacter(int index) {
 }
 
 } // namespace
+
+QList<QStringList> frmTypeloom::designFontChoices() {
+    QList<QStringList> choices;
+    for (const QString &family : {MsSansSerif, Tahoma, Arial})
+        choices.append(QStringList{family} + MetricStandIns);
+    return choices;
+}
 
 frmTypeloom::frmTypeloom(QWidget *parent)
     : QMainWindow(parent) {
@@ -119,7 +130,7 @@ void frmTypeloom::buildMainView() {
     auto *view = keep(new Frame(QStringLiteral("fraA"), 0, true, m_clientArea));
     fraA.add(0, view);
     place(view, {0, -75, 9165, 6765});
-    view->setFont(designFont(QStringLiteral("Tahoma"), 8.25));
+    view->setFont(designFont(Tahoma, 8.25));
     buildTopArea(view);
     buildBottomPanel(view);
     buildDetailPanel(view);
@@ -133,7 +144,7 @@ void frmTypeloom::buildMainView() {
 void frmTypeloom::buildTopArea(QWidget *view) {
     txtT = keep(new MultiLineTextBox(QStringLiteral("txtT"), view));
     place(txtT, {60, 120, 5850, 1125});
-    txtT->setFont(designFont(QStringLiteral("Arial"), 14.25));
+    txtT->setFont(designFont(Arial, 14.25));
     txtT->setText(QStringLiteral("Sample text showing the selected font displayed here.\r\n"));
     txtT->setAccessibleName(tr("Your sample text"));
 
@@ -156,7 +167,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     // The preview's family is the program's current font, "Arial" until the
     // first preview, whether or not it is installed: it is only drawn once a
     // preview gives it a family and a caption.
-    QFont previewFont(QStringLiteral("Arial"));
+    QFont previewFont(Arial);
     previewFont.setPointSizeF(14.25);
     lblS->setFont(previewFont);
     lblS->setAccessibleName(tr("Preview"));
@@ -189,7 +200,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
         auto *label = keep(new Label(QStringLiteral("lblDum"), h.index, h.container));
         lblDum.add(h.index, label);
         place(label, h.place);
-        label->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+        label->setFont(designFont(MsSansSerif, 8.25, false, true));
         label->setTag(h.tag);
         label->setAutoSize(true);
         label->setCaption(h.caption);
@@ -238,7 +249,7 @@ void frmTypeloom::buildBottomPanel(QWidget *view) {
     auto *hint = keep(new Label(QStringLiteral("lblDum"), 0, panel));
     lblDum.add(0, hint);
     place(hint, {2955, 30, 105, 195});
-    hint->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+    hint->setFont(designFont(MsSansSerif, 8.25, false, true));
     hint->setTag(QStringLiteral("107"));
     hint->setAutoSize(true);
     hint->setCaption(QStringLiteral("#"));
@@ -293,7 +304,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         place(label, {300.0f * column, 15.0f + 375.0f * row, 315, 255});
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        label->setFont(designFont(MsSansSerif, 8.25, true));
         label->setBackColor(systemWindowColor());
         // Window text while available; a disabled label keeps the greyed text
         // that tells the user no font begins with its character.
@@ -315,7 +326,7 @@ void frmTypeloom::buildMapView() {
 
     lstChrs = keep(new ListBox(QStringLiteral("lstChrs"), ListBox::Sorting::Unsorted, view));
     place(lstChrs, {30, 120, 9105, 6090});
-    lstChrs->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    lstChrs->setFont(designFont(Arial, 8.25));
     lstChrs->setColumns(12);
     lstChrs->setAccessibleName(tr("Character map"));
 

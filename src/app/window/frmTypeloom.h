@@ -28,6 +28,10 @@ public:
     explicit frmTypeloom(QWidget *parent = nullptr);
     ~frmTypeloom() override;
 
+    // The window's design families, each followed by the installed faces that
+    // stand in for it (the first of them installed with outlines is drawn).
+    static QList<QStringList> designFontChoices();
+
     // Every control and menu entry, in the window's own control order.
     const QList<Typeloom::Control *> &controls() const { return m_controls; }
     Typeloom::Control *control(const QString &name, int index = -1) const;

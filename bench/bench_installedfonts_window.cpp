@@ -1,0 +1,90 @@
+// Working in the shown window over the installed fonts of whatever fontconfig
+// configuration the environment names (bench/startup/make-font-set.py makes
+// sets of 1,600 to 50,000 families): choosing a category, one key of the quick
+// match, and the check of fontconfig's folders each choice makes. Each figure
+// runs to the repainted window. Set up as the program is: Qt is given only the
+// window's faces before QApplication exists.
+#include "app/SystemFonts.h"
+#include "app/TypeloomApp.h"
+#include "app/frmTypeloom.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+SystemFonts *fonts = nullptr;
+
+// The program with its real services, shown.
+struct Program {
+    std::unique_ptr<TypeloomApp> app;
+
+    Program() {
+        app = std::make_unique<TypeloomApp>(Services::system(*fonts));
+        app->load();
+        app->form().show();
+        QCoreApplication::processEvents();
+    }
+    frmTypeloom &form() { return app->form(); }
+};
+
+// TrueType and symbol in turn, so each choice changes the list.
+void BM_ChooseCategory(benchmark::State &state) {
+    Program program;
+    int category = 0;
+    for (auto _ : state) {
+        category = category == 0 ? 2 : 0;
+        program.form().optSymF(category)->click();
+        QCoreApplication::processEvents();
+    }
+    state.counters["families"] = double(program.form().fntLst->listCount());
+}
+BENCHMARK(BM_ChooseCategory)->Unit(benchmark::kMillisecond);
+
+// One key typed into the search box: the search, the quick-match list, the
+// preview of its first name (checked and, the first time, given to Qt) and the
+// repaint. Two prefixes in turn, each heading a run of names.
+void BM_QuickMatchKey(benchmark::State &state) {
+    Program program;
+    const QStringList &names = program.form().fntLst->items();
+    if (names.size() < 2) {
+        state.SkipWithError("no fonts listed");
+        return;
+    }
+    const QStringList prefixes = {names.first().left(2), names.last().left(2)};
+    int turn = 0;
+    for (auto _ : state) {
+        program.form().txtS->setText(prefixes[turn++ % 2]);
+        QCoreApplication::processEvents();
+    }
+    state.counters["matches"] = double(program.form().lstQM->listCount());
+}
+BENCHMARK(BM_QuickMatchKey)->Unit(benchmark::kMillisecond);
+
+// What each category choice pays before listing when no font changed.
+void BM_FoldersUpToDate(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fonts->library().bringUpToDate());
+}
+BENCHMARK(BM_FoldersUpToDate)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    SystemFonts systemFonts;
+    systemFonts.installWindowFaces();
+    fonts = &systemFonts;
+    QApplication application(argc, argv);
+    systemFonts.addDesktopFont();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

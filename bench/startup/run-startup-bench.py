@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Times start-up to the first paint, and its peak memory, at several font counts:
+the program's own start-up (bench_startup_window) beside a bare Qt list of the
+installed families (bench_bare_list_window), each run on its own X server.
+
+    bench/startup/run-startup-bench.py BUILD_DIR [--counts 1600,10000,50000]
+                                       [--runs 7] [--fonts /tmp/typeloom-fonts]
+
+The font sets are made by make-font-set.py in FONTS/<count> and their fontconfig
+caches built once beforehand, as on a machine whose fonts are installed. Each
+program reports the time from its launch to its first paint; the figures are the
+medians of the runs. A program that takes longer than --timeout seconds is
+stopped and reported as such.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAMS = [("Typeloom", "bench_startup_window"), ("Bare Qt list", "bench_bare_list_window")]
+
+
+def font_set(root: str, count: int) -> str:
+    folder = os.path.join(root, str(count))
+    conf = os.path.join(folder, "fonts.conf")
+    if not os.path.exists(conf):
+        subprocess.run([sys.executable, os.path.join(HERE, "make-font-set.py"), str(count), folder],
+                       check=True)
+    # Installed fonts have their caches; building them is not start-up.
+    subprocess.run(["fc-cache"], env=dict(os.environ, FONTCONFIG_FILE=conf), check=True)
+    return conf
+
+
+class XServer:
+    """An Xvfb server on a display number it chooses itself."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.display = ":" + display.readline().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+def run_once(binary: str, env: dict, timeout: float):
+    """(milliseconds to the first paint, peak RSS in MB), or None on a timeout."""
+    env = dict(env, TYPELOOM_BENCH_LAUNCH_NS=str(time.monotonic_ns()))
+    process = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    deadline = time.monotonic() + timeout
+    while True:
+        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            break
+        if time.monotonic() > deadline:
+            process.kill()
+            process.wait()
+            return None
+        time.sleep(0.01)
+    report = dict(line.split("=", 1) for line in process.stdout.read().split() if "=" in line)
+    if status != 0 or "first_paint_ms" not in report:
+        raise RuntimeError("%s failed (status %d)" % (binary, status))
+    return float(report["first_paint_ms"]), usage.ru_maxrss / 1024.0
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--counts", default="1600,10000,50000")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--fonts", default="/tmp/typeloom-fonts")
+    parser.add_argument("--timeout", type=float, default=120)
+    parser.add_argument("--only", help="run only this program (its binary name)")
+    args = parser.parse_args()
+
+    print("| Families | Program | First paint, median (min-max) | Peak RSS, median |")
+    print("|---|---|---|---|")
+    for count in (int(c) for c in args.counts.split(",")):
+        conf = font_set(args.fonts, count)
+        with XServer() as server:
+            env = dict(os.environ, FONTCONFIG_FILE=conf, DISPLAY=server.display,
+                       QT_QPA_PLATFORM="xcb")
+            results = {name: [] for name, _ in PROGRAMS}
+            for _ in range(args.runs):
+                # Alternate the programs so that a busy spell of the machine
+                # falls on both.
+                for name, binary in PROGRAMS:
+                    if args.only and binary != args.only:
+                        continue
+                    results[name].append(run_once(os.path.join(args.build, "bench", binary),
+                                                  env, args.timeout))
+        for name, runs in results.items():
+            if not runs:
+                continue
+            if any(r is None for r in runs):
+                print("| %d | %s | over %d s | - |" % (count, name, args.timeout))
+                continue
+            times = [t for t, _ in runs]
+            memory = [m for _, m in runs]
+            print("| %d | %s | %.0f ms (%.0f-%.0f) | %.0f MB |" % (
+                count, name, statistics.median(times), min(times), max(times),
+                statistics.median(memory)))
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,26 @@
+#include "app/SystemFonts.h"
+
+#include "app/frmTypeloom.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+// The family Qt's desktop-neutral theme gives the application font.
+const QString QtDefaultFamily = QStringLiteral("Sans Serif");
+} // namespace
+
+void SystemFonts::installWindowFaces() {
+    const std::optional<QString> error =
+        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QtDefaultFamily);
+    if (error)
+        std::fprintf(stderr, "Typeloom: %s Qt reads every installed font.\n", qPrintable(*error));
+}
+
+void SystemFonts::addDesktopFont() {
+    const QString family = QApplication::font().family();
+    if (!m_qtFonts.addMatchOf(family))
+        std::fprintf(stderr, "Typeloom: the desktop font \"%s\" could not be read.\n",
+                     qPrintable(family));
+}

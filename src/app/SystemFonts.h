@@ -1,0 +1,30 @@
+#pragma once
+
+#include "fonts/FontconfigLibrary.h"
+#include "fonts/QtFontSet.h"
+
+// The program's own fontconfig configuration and the faces Qt is given, shared
+// by the real font services for the whole run.
+class SystemFonts {
+public:
+    SystemFonts() = default;
+    SystemFonts(const SystemFonts &) = delete;
+    SystemFonts &operator=(const SystemFonts &) = delete;
+
+    // Run before QApplication exists, so that Qt's first use of a font reads
+    // only the window's faces, however many fonts are installed. When Qt cannot
+    // be given a set of its own it keeps the system's whole set: the program
+    // works, only slower to start, and says so on the standard error.
+    void installWindowFaces();
+
+    // Run once QApplication exists: gives Qt the desktop's own font, when the
+    // platform theme names a family that Qt was not given.
+    void addDesktopFont();
+
+    FontconfigLibrary &library() { return m_library; }
+    QtFontSet &qtFonts() { return m_qtFonts; }
+
+private:
+    FontconfigLibrary m_library;
+    QtFontSet m_qtFonts{m_library};
+};

@@ -1,0 +1,98 @@
+#include "app/TypeloomApp.h"
+#include "app/frmTypeloom.h"
+#include "fonts/FontFixtures.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeMessageBox.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QTest>
+
+// Fonts installed into and removed from a font folder while the program runs.
+// The category choice brings the program's fontconfig configuration up to
+// date; Qt is given a new family when it is first shown.
+class TestFontFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void fontInstalledWhileRunningPreviews();
+    void fontRemovedWhileRunning_data();
+    void fontRemovedWhileRunning();
+};
+
+namespace {
+
+// Qt's own click, as a user's press: a disabled button ignores it.
+void press(QAbstractButton *button) {
+    button->click();
+}
+
+struct Program {
+    FakeMessageBox *messages = nullptr;
+    std::unique_ptr<TypeloomApp> app;
+
+    Program() {
+        Services services = Services::system(ProgramFonts::instance().fonts());
+        auto ownMessages = std::make_unique<FakeMessageBox>();
+        messages = ownMessages.get();
+        services.messageBox = std::move(ownMessages);
+        services.clipboard = std::make_unique<FakeClipboard>();
+        app = std::make_unique<TypeloomApp>(std::move(services));
+        app->load();
+        app->form().show();
+    }
+    frmTypeloom &form() { return app->form(); }
+    void chooseTrueType() { press(form().optSymF(0)); }
+    bool listed(const QString &family) { return form().fntLst->findStringExact(family) > -1; }
+    void select(const QString &family) {
+        form().fntLst->setListIndex(form().fntLst->findStringExact(family));
+    }
+};
+
+} // namespace
+
+void TestFontFolder::fontInstalledWhileRunningPreviews() {
+    Program program;
+    // Installed within the second of the last choice: fontconfig's own check
+    // of its folders counts whole seconds.
+    program.chooseTrueType();
+    const InstalledFontCopy font(InstalledFontCopy::Reading::AtNextCategory);
+    QVERIFY(font.isValid());
+    QVERIFY(!program.listed(font.family()));
+
+    program.chooseTrueType();
+    QVERIFY(program.listed(font.family()));
+    program.select(font.family());
+
+    QVERIFY(program.messages->shown().isEmpty());
+    QCOMPARE(QFontInfo(program.form().lblS->font()).family(), font.family());
+}
+
+void TestFontFolder::fontRemovedWhileRunning_data() {
+    QTest::addColumn<bool>("chosenAgain");
+    QTest::newRow("between listing and preview") << false;
+    QTest::newRow("before the next choice") << true;
+}
+
+void TestFontFolder::fontRemovedWhileRunning() {
+    QFETCH(bool, chosenAgain);
+    const InstalledFontCopy font(InstalledFontCopy::Reading::AtNextCategory);
+    QVERIFY(font.isValid());
+    Program program;
+    QVERIFY(program.listed(font.family()));
+
+    QVERIFY(font.remove());
+    if (chosenAgain) {
+        program.chooseTrueType();
+        QVERIFY(!program.listed(font.family()));
+        return;
+    }
+    program.select(font.family());
+    QCOMPARE(program.messages->shown().size(), 1);
+    const FakeMessageBox::Shown &box = program.messages->shown().first();
+    QCOMPARE(box.title, QStringLiteral("Font Error"));
+    QVERIFY2(box.text.contains(QStringLiteral("ERROR: 1001")), qPrintable(box.text));
+    QVERIFY(program.form().lblS->caption().value_or(QString()).isEmpty());
+}
+
+TYPELOOM_PROGRAM_FONTS_MAIN(TestFontFolder)
+#include "tst_fontfolder.moc"

@@ -1,0 +1,157 @@
+#include "app/TypeloomApp.h"
+#include "app/frmTypeloom.h"
+#include "support/FakeClipboard.h"
+#include "support/FakeMessageBox.h"
+#include "support/ProgramFonts.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QTest>
+
+// Qt is given only the faces the window draws before QApplication exists, as in
+// the program; every other family joins Qt's database when it is first shown.
+class TestWindowFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void qtKnowsOnlyTheWindowFaces();
+    void unseenFamilyPreviewsMapsAndCopies_data();
+    void unseenFamilyPreviewsMapsAndCopies();
+    void manyFacedFamilyKeepsItsStyles_data();
+    void manyFacedFamilyKeepsItsStyles();
+};
+
+namespace {
+
+// Qt's own click, as a user's press: a disabled button ignores it.
+void press(QAbstractButton *button) {
+    button->click();
+}
+
+// The whole program over the real fonts, with a clipboard and message boxes of
+// its own.
+struct Program {
+    FakeMessageBox *messages = nullptr;
+    FakeClipboard *clipboard = nullptr;
+    std::unique_ptr<TypeloomApp> app;
+
+    Program() {
+        Services services = Services::system(ProgramFonts::instance().fonts());
+        auto ownMessages = std::make_unique<FakeMessageBox>();
+        auto ownClipboard = std::make_unique<FakeClipboard>();
+        messages = ownMessages.get();
+        clipboard = ownClipboard.get();
+        services.messageBox = std::move(ownMessages);
+        services.clipboard = std::move(ownClipboard);
+        app = std::make_unique<TypeloomApp>(std::move(services));
+        app->load();
+        app->form().show();
+    }
+    frmTypeloom &form() { return app->form(); }
+
+    bool preview(int category, const QString &family) {
+        press(form().optSymF(category));
+        const int row = form().fntLst->findStringExact(family);
+        form().fntLst->setListIndex(row);
+        return row >= 0;
+    }
+};
+
+bool qtKnows(const QString &family) {
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.cbegin(), families.cend(), [&family](const QString &known) {
+        return known.section(QStringLiteral(" ["), 0, 0).compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+void TestWindowFonts::qtKnowsOnlyTheWindowFaces() {
+    // The design faces' stand-ins (Tahoma is Wine's) and the desktop's font.
+    for (const QString family : {"Liberation Sans", "Tahoma", "DejaVu Sans"})
+        QVERIFY2(qtKnows(family), qPrintable(family));
+    for (const QString family : {"DejaVu Sans Mono", "Webdings", "C059", "Lucida"})
+        QVERIFY2(!qtKnows(family), qPrintable(family));
+}
+
+void TestWindowFonts::unseenFamilyPreviewsMapsAndCopies_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("TrueType") << 0 << "DejaVu Sans Mono";
+    QTest::newRow("symbol") << 2 << "Wingdings";
+    QTest::newRow("Type 1") << 1 << "Nimbus Sans";
+    QTest::newRow("second name of a face") << 0 << "DejaVu Serif Condensed";
+}
+
+void TestWindowFonts::unseenFamilyPreviewsMapsAndCopies() {
+    QFETCH(int, category);
+    QFETCH(QString, family);
+    Program program;
+    frmTypeloom &form = program.form();
+    QVERIFY(!qtKnows(family));
+
+    QVERIFY(program.preview(category, family));
+
+    QVERIFY(program.messages->shown().isEmpty());
+    QVERIFY(!form.lblS->caption().value_or(QString()).isEmpty());
+    QCOMPARE(QFontInfo(form.lblS->font()).family(), family);
+    QCOMPARE(QFontInfo(form.txtT->font()).family(), family);
+    QVERIFY(qtKnows(family));
+
+    press(form.cmdOKC(1));
+    QVERIFY(form.fraA(1)->isVisible());
+    const QFont map = form.lstChrs->font();
+    QCOMPARE(QRawFont::fromFont(map).familyName(), family);
+    QVERIFY(map.styleStrategy() & QFont::NoFontMerging);
+
+    press(form.cmdOKC(3));
+    QCOMPARE(program.clipboard->text(), QStringLiteral(" "));
+    press(form.cmdOKC(2));
+    form.mnuEdits(0)->action()->trigger();
+    QCOMPARE(program.clipboard->text(), family);
+}
+
+void TestWindowFonts::manyFacedFamilyKeepsItsStyles_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("style");
+    // Given to Qt at start-up as the desktop's font: Book, Bold, Oblique, Bold
+    // Oblique, Condensed faces of each and ExtraLight, all named DejaVu Sans.
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans" << false << false << "Book";
+    QTest::newRow("DejaVu Sans bold") << "DejaVu Sans" << true << false << "Bold";
+    QTest::newRow("DejaVu Sans italic") << "DejaVu Sans" << false << true << "Oblique";
+    QTest::newRow("DejaVu Sans bold italic") << "DejaVu Sans" << true << true << "Bold Oblique";
+    // Given to Qt at its first preview.
+    QTest::newRow("DejaVu Serif bold italic") << "DejaVu Serif" << true << true << "Bold Italic";
+    QTest::newRow("DejaVu Serif Condensed bold")
+        << "DejaVu Serif Condensed" << true << false << "Condensed Bold";
+    // Qt files the ExtraLight face's second name as a mere alias of DejaVu Sans.
+    QTest::newRow("DejaVu Sans Light") << "DejaVu Sans Light" << false << false << "ExtraLight";
+}
+
+void TestWindowFonts::manyFacedFamilyKeepsItsStyles() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, style);
+    Program program;
+    frmTypeloom &form = program.form();
+    if (bold)
+        press(form.chkBold);
+    if (italic)
+        press(form.chkItalic);
+
+    QVERIFY(program.preview(0, family));
+
+    QVERIFY(program.messages->shown().isEmpty());
+    QCOMPARE(QFontInfo(form.lblS->font()).styleName(), style);
+    // The user's own text is never bold or italic.
+    const QFontInfo own(form.txtT->font());
+    QCOMPARE(own.bold(), false);
+    QCOMPARE(own.italic(), false);
+}
+
+TYPELOOM_PROGRAM_FONTS_MAIN(TestWindowFonts)
+#include "tst_windowfonts.moc"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Services.h"
+#include "app/SystemFonts.h"
+
+// The real services over the fixture fonts, for tests that replace some of them
+// by doubles. Qt keeps the whole fixture set: the test's QApplication exists
+// before the fonts are set up.
+inline Services systemServices() {
+    static SystemFonts fonts;
+    return Services::system(fonts);
+}
