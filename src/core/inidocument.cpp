@@ -127,7 +127,8 @@ bool IniDocument::setValue(const QString &section, const QString &key, const QSt
     }
     const QByteArrayView text = textOf(*keyLine);
     const QByteArray keyBytes = trimBlanks(text.first(text.indexOf('='))).toByteArray();
-    m_bytes.replace(keyLine->begin, keyLine->end - keyLine->begin, QByteArray(keyBytes + '=' + valueBytes));
+    m_bytes.replace(keyLine->begin, keyLine->end - keyLine->begin,
+                    QByteArray(keyBytes + '=' + valueBytes));
     return true;
 }
 
