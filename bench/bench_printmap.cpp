@@ -5,16 +5,18 @@
 #include "BenchSupport.h"
 #include "app/window/MessageBox.h"
 #include "app/window/frmTypeloom.h"
+#include "core/codepage.h"
 #include "core/globals.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/PdfFileDialog.h"
 #include "printing/PrinterCollection.h"
 #include "printing/QtPrinter.h"
-#include "core/codepage.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+using namespace Typeloom;
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "app/ViewCommands.h"
 #include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
+#include "components/clsprintersetup.h"
+#include "components/componentfactory.h"
 #include "core/version.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "fonts/FavoritesController.h"
 #include "fonts/PreviewController.h"
 #include "fonts/QuickMatchController.h"
-#include "components/clsprintersetup.h"
-#include "components/componentfactory.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/FixedPitchList.h"
 #include "printing/PrintCommands.h"
@@ -30,14 +30,14 @@ TypeloomApp::TypeloomApp(Services services)
     , m_quickMatch(std::make_unique<QuickMatchController>(*m_form))
     , m_clipboardCommands(std::make_unique<ClipboardCommands>(*m_form, *m_services.clipboard))
     , m_charMap(std::make_unique<CharMapController>(*m_form))
-    , m_chrMapPrinter(std::make_unique<ChrMapPrintout>(*m_form, *m_services.printer,
-                                                       *m_services.messageBox))
+    , m_chrMapPrinter(
+          std::make_unique<ChrMapPrintout>(*m_form, *m_services.printer, *m_services.messageBox))
     , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
                                                     *m_clipboardCommands, *m_chrMapPrinter))
     , m_printCommands(
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
-    , m_fixedPitchList(std::make_unique<FixedPitchList>(*m_form, *m_services.printer,
-                                                        *m_services.messageBox))
+    , m_fixedPitchList(
+          std::make_unique<FixedPitchList>(*m_form, *m_services.printer, *m_services.messageBox))
     , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
@@ -50,8 +50,7 @@ TypeloomApp::TypeloomApp(Services services)
 }
 
 TypeloomApp::~TypeloomApp() {
-    ComponentFactory::instance().setCreator(QString::fromLatin1(clsPrinterSetup::kComponentId),
-                                            {});
+    ComponentFactory::instance().setCreator(QString::fromLatin1(clsPrinterSetup::kComponentId), {});
 }
 
 std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices(SystemFonts &fonts) {

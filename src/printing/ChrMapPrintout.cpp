@@ -2,10 +2,10 @@
 
 #include "app/window/MessageBox.h"
 #include "app/window/frmTypeloom.h"
+#include "core/codepage.h"
 #include "core/globals.h"
 #include "printing/Printer.h"
 #include "printing/int16arithmetic.h"
-#include "core/codepage.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 
 #include "app/window/MessageBox.h"
 #include "app/window/frmTypeloom.h"
+#include "core/codepage.h"
 #include "core/globals.h"
 #include "printing/Printer.h"
-#include "core/codepage.h"
 
 #include <cmath>
 
@@ -32,7 +32,8 @@ FixedPitchList::FixedPitchList(frmTypeloom &form, Printer &printer, MessageBox &
     , m_form(form)
     , m_printer(printer)
     , m_messageBox(messageBox) {
-    connect(m_form.Command1, &CommandButton::clickRaised, this, &FixedPitchList::PrintFixedPitchFonts);
+    connect(m_form.Command1, &CommandButton::clickRaised, this,
+            &FixedPitchList::PrintFixedPitchFonts);
 }
 
 bool FixedPitchList::IsFixedPitch(const TextWidth &textWidth) {

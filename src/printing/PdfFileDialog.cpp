@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 
-using namespace Typeloom;
-
 PdfFileDialog::~PdfFileDialog() = default;
 
 std::optional<QString> QtPdfFileDialog::askSavePath() {

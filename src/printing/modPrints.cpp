@@ -1,8 +1,8 @@
 #include "printing/modPrints.h"
 
-#include "core/globals.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
 #include "printing/Printer.h"
 #include "printing/PrinterCollection.h"
 

@@ -1,8 +1,8 @@
 #include "printing/printerfont.h"
 
-#include "fonts/symbolglyph.h"
-#include "fonts/glyphcoverage.h"
 #include "core/codepage.h"
+#include "fonts/glyphcoverage.h"
+#include "fonts/symbolglyph.h"
 
 #include <QFontDatabase>
 

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 namespace {
 
 const QString kLabelFont = QStringLiteral("Times New Roman");

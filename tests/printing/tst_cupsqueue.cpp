@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+using namespace Typeloom;
+
 namespace {
 
 const QString kQueue = QString::fromLatin1(PrivateCupsd::QueueName);
@@ -113,7 +115,7 @@ private slots:
         int paperCode = 0;
         {
             Run run;
-            QVERIFY(run.form().mnuFiles(1)->isEnabled());
+            QVERIFY(run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->isEnabled());
             SetupDialogDriver driver([&](PrinterSetupDialog &dialog) {
                 using D = SetupDialogDriver;
                 D::choose(D::child<QComboBox>(dialog, "cboPrinter"), kQueue);
@@ -123,7 +125,7 @@ private slots:
                 paperCode = paper->currentData().toInt();
                 D::press(dialog, QDialogButtonBox::Ok);
             });
-            run.form().mnuFiles(1)->action()->trigger();
+            run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
             QVERIFY(driver.wasShown());
             QCOMPARE(run.printer->DeviceName(), kQueue);
         }
@@ -133,7 +135,7 @@ private slots:
             QCOMPARE(run.printer->DeviceName(), kQueue);
             QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(2));
             const int before = m_cupsd.outputs().size();
-            run.form().mnuFiles(0)->action()->trigger();
+            run.form().mnuFiles(frmTypeloom::PrintEntry)->action()->trigger();
             QVERIFY(run.messages->shown().isEmpty());
             const QString pdf = nextOutput(before);
             QVERIFY2(!pdf.isEmpty(), "no PDF from the queue");

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 using Widths = QMap<QString, double>;
 Q_DECLARE_METATYPE(Widths)
 

@@ -1,11 +1,13 @@
-#include "core/globals.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
 #include "printing/modPrints.h"
 #include "support/FakePrinters.h"
 #include "support/RecordingPrinter.h"
 
 #include <QTest>
+
+using namespace Typeloom;
 
 namespace {
 

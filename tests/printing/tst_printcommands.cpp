@@ -1,9 +1,9 @@
 #include "DialogDriver.h"
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
-#include "core/globals.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
 #include "printing/QtPrinter.h"
 #include "storage/modSect.h"
 #include "support/FakeClipboard.h"
@@ -13,6 +13,8 @@
 #include "support/RecordingPrinter.h"
 
 #include <QTemporaryDir>
+
+using namespace Typeloom;
 
 namespace {
 
@@ -89,12 +91,14 @@ private slots:
     // portrait and leaves the printer so.
     void printFollowsThePrintersOrientation() {
         RecordedRun run;
-        QVERIFY(run.form().mnuFiles(0)->isEnabled());
-        QVERIFY(run.form().cmdOKC(4)->isEnabledTo(run.form().fraA(1)));
+        QVERIFY(run.form().mnuFiles(frmTypeloom::PrintEntry)->isEnabled());
+        QVERIFY(run.form()
+                    .cmdOKC(frmTypeloom::PrintMapButton)
+                    ->isEnabledTo(run.form().fraA(frmTypeloom::MapView)));
         QVERIFY(run.printer->setSetting(DeviceSetting::Orientation, 2).isDone());
         run.printer->calls.clear();
 
-        run.form().mnuFiles(0)->action()->trigger();
+        run.form().mnuFiles(frmTypeloom::PrintEntry)->action()->trigger();
         QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 2"));
         // Before any preview, the preview label's own "Arial".
         QVERIFY2(run.lastHeading().contains(kHeading + QStringLiteral("Arial'")),
@@ -102,13 +106,13 @@ private slots:
 
         // The map view of a previewed font.
         run.form().fntLst->setListIndex(0);
-        run.form().cmdOKC(1)->click();
-        QVERIFY(!run.form().fraA(1)->isHidden());
+        run.form().cmdOKC(frmTypeloom::ViewCharsButton)->click();
+        QVERIFY(!run.form().fraA(frmTypeloom::MapView)->isHidden());
         run.printer->calls.clear();
-        run.form().cmdOKC(4)->click();
+        run.form().cmdOKC(frmTypeloom::PrintMapButton)->click();
         QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 1"));
         run.printer->calls.clear();
-        run.form().mnuFiles(0)->action()->trigger();
+        run.form().mnuFiles(frmTypeloom::PrintEntry)->action()->trigger();
         QCOMPARE(run.printer->calls.first(), QStringLiteral("Orientation 1"));
     }
 
@@ -121,7 +125,7 @@ private slots:
         run.form().lblS->setFont(preview);
         run.form().lstChrs->addItems({QStringLiteral("A"), QStringLiteral("B")});
 
-        run.form().mnuFiles(0)->action()->trigger();
+        run.form().mnuFiles(frmTypeloom::PrintEntry)->action()->trigger();
         QVERIFY(run.lastHeading().contains(kHeading + QStringLiteral("DejaVu Sans'")));
         const QFont map = run.form().lstChrs->font();
         QCOMPARE(map.family(), QStringLiteral("DejaVu Sans"));
@@ -133,15 +137,17 @@ private slots:
     void noPrintersDisablesBothPrintCommands() {
         Run run({});
         QVERIFY(!run.form().WasPrinterAvailable());
-        QVERIFY(!run.form().mnuFiles(0)->isEnabled());
-        QVERIFY(!run.form().cmdOKC(4)->isEnabledTo(run.form().fraA(1)));
+        QVERIFY(!run.form().mnuFiles(frmTypeloom::PrintEntry)->isEnabled());
+        QVERIFY(!run.form()
+                     .cmdOKC(frmTypeloom::PrintMapButton)
+                     ->isEnabledTo(run.form().fraA(frmTypeloom::MapView)));
 
         // "Printer Setup..." still opens the printer choice.
         SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
             SetupDialogDriver::press(dialog, QDialogButtonBox::Cancel);
         });
-        QVERIFY(run.form().mnuFiles(1)->isEnabled());
-        run.form().mnuFiles(1)->action()->trigger();
+        QVERIFY(run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->isEnabled());
+        run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
         QVERIFY(driver.wasShown());
     }
 
@@ -155,7 +161,7 @@ private slots:
                 SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
                 SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
             });
-            first.form().mnuFiles(1)->action()->trigger();
+            first.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
             QVERIFY(driver.wasShown());
             QCOMPARE(first.printer->setting(DeviceSetting::Orientation), qint16(2));
         }
@@ -167,7 +173,7 @@ private slots:
         Run run(printers);
         QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(1));
         SetupDialogDriver driver([](PrinterSetupDialog &dialog) { dialog.reject(); });
-        run.form().mnuFiles(1)->action()->trigger();
+        run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!driver.wasShown());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -179,7 +185,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
         bool unloaded = false;
         connect(&run.form(), &frmTypeloom::unloaded, this, [&unloaded] { unloaded = true; });
-        run.form().mnuFiles(3)->action()->trigger();
+        run.form().mnuFiles(frmTypeloom::ExitEntry)->action()->trigger();
         QVERIFY(unloaded);
         QVERIFY(!run.form().isVisible());
     }

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+using namespace Typeloom;
+
 namespace {
 
 PrinterDescription laser() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Typeloom;
+
 Q_DECLARE_METATYPE(DeviceSetting)
 
 class tst_QtPrinter : public QObject {
