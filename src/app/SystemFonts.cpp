@@ -1,6 +1,6 @@
 #include "app/SystemFonts.h"
 
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "app/TypeloomApp.h"
-#include "app/frmTypeloom.h"
+#include "app/window/frmTypeloom.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeMessageBox.h"
 #include "support/ProgramFonts.h"
