@@ -1,8 +1,8 @@
 #include "app/TypeloomApp.h"
 
 #include "app/LayoutController.h"
-#include "app/SystemFonts.h"
 #include "app/Lifecycle.h"
+#include "app/SystemFonts.h"
 #include "app/ViewCommands.h"
 #include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"

@@ -1,6 +1,6 @@
+#include "core/filelock.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "core/filelock.h"
 #include "storage/modSect.h"
 
 #include <QDeadlineTimer>

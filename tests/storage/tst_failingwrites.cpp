@@ -3,9 +3,9 @@
 // mounts in a mount namespace of its own, so nothing of it outlives the test;
 // the file size limit needs no privileges at all.
 
+#include "core/favoritesformat.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "core/favoritesformat.h"
 #include "storage/modSect.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "core/atomicfile.h"
 #include "core/favoritesformat.h"
 #include "storage/TestFiles.h"
-#include "core/atomicfile.h"
 #include "storage/favoritesfile.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "components/clsspecialfolders.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
+#include "core/paths.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
 #include "storage/modHome.h"
 #include "storage/modSect.h"
-#include "core/paths.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
+#include "core/atomicfile.h"
 #include "core/numerictext.h"
 #include "storage/TestFiles.h"
-#include "core/atomicfile.h"
 #include "storage/modSect.h"
 
 #include <QDateTime>

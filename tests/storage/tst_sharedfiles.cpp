@@ -3,9 +3,9 @@
 // cannot leave blocking. The copies are real processes: this test program
 // started again in the part of a copy.
 
+#include "core/filelock.h"
 #include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "core/filelock.h"
 #include "storage/modSect.h"
 
 #include <QDir>
