@@ -5,8 +5,6 @@
 
 #include <QTemporaryDir>
 
-using namespace Typeloom;
-
 namespace {
 
 PrinterDescription laser() {
