@@ -17,8 +17,8 @@ namespace {
 const QString kScripts = QStringLiteral(TYPELOOM_TEST_DATA_DIR "/../../scripts");
 
 // Packages that only the tests, benchmarks and fuzz harnesses use.
-const QStringList kTestOnlyPackages = {u"googletest"_s, u"libbenchmark-dev"_s, u"clang"_s,
-                                       u"libclang-rt-14-dev"_s, u"xvfb"_s};
+const QStringList kTestOnlyPackages = {u"libbenchmark-dev"_s, u"clang"_s, u"libclang-rt-14-dev"_s,
+                                       u"xvfb"_s};
 // Packages without which the program cannot be built or shown.
 const QStringList kProgramPackages = {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s,
                                       u"libfontconfig-dev"_s, u"fonts-liberation2"_s};
