@@ -71,7 +71,7 @@ void checkChangeIsLocal(const QByteArray &before, const QByteArray &after, bool 
     while (lineStart > 0 && !isLineBreak(before[lineStart - 1]))
         --lineStart;
     const QByteArray oldKey = before.mid(lineStart, before.indexOf('=', lineStart) - lineStart);
-    fuzzCheck(after.mid(lineStart).startsWith(withoutBlanks(oldKey) + '='),
+    fuzzCheck(after.mid(lineStart).startsWith(QByteArray(withoutBlanks(oldKey) + '=')),
               "replacing a value changed its key");
 }
 
