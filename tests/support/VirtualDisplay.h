@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -13,11 +14,16 @@
 // An X server of a test's own, with a window manager on it when asked. The
 // server picks a free display itself and names it only once it accepts
 // connections, so parallel tests never race for a display, and everything
-// waits on readiness, never on time.
+// waits on readiness, never on time. It never resets: by default a server
+// resets when its last client leaves and refuses whoever connects meanwhile,
+// so a window manager starting while a short-lived client ends could find no
+// display.
 class VirtualDisplay {
 public:
     // Generous: a busy machine must not fail a test.
     static constexpr int kStartMs = 60000;
+    // One look at the screen while polling: a client that hangs is retried.
+    static constexpr int kClientMs = 5000;
 
     ~VirtualDisplay() {
         stop(m_windowManager);
@@ -26,10 +32,16 @@ public:
 
     // False, with the server's complaint as a warning, when it does not come up.
     [[nodiscard]] bool start(const QString &screen = QStringLiteral("1280x1024x24")) {
+        // Its complaints go to a file, for the same reason as the window
+        // manager's below.
+        if (!m_scratch.isValid())
+            return false;
+        const QString log = m_scratch.filePath(QStringLiteral("Xvfb.log"));
+        m_server.setStandardErrorFile(log);
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QByteArray number;
         const QDeadlineTimer deadline(kStartMs);
         while (!number.contains('\n') && !deadline.hasExpired()) {
@@ -38,7 +50,9 @@ public:
             number += m_server.readAllStandardOutput();
         }
         if (!number.contains('\n')) {
-            qWarning("Xvfb: %s", m_server.readAllStandardError().constData());
+            QFile output(log);
+            qWarning("Xvfb: %s",
+                     output.open(QIODevice::ReadOnly) ? output.readAll().constData() : "");
             return false;
         }
         m_name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
@@ -48,25 +62,42 @@ public:
     // Starts openbox, with settings of its own, and waits until it manages
     // the screen.
     [[nodiscard]] bool startWindowManager() {
-        if (!m_wmHome.isValid())
+        if (!m_scratch.isValid())
             return false;
         QProcessEnvironment env = environment();
-        env.insert(QStringLiteral("HOME"), m_wmHome.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_wmHome.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_wmHome.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("HOME"), m_scratch.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_scratch.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_scratch.filePath(QStringLiteral("cache")));
         m_windowManager.setProcessEnvironment(env);
+        // To a file: a pipe that nobody reads while the test waits on a client
+        // could fill and stop the window manager.
+        const QString log = m_scratch.filePath(QStringLiteral("openbox.log"));
+        m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+        m_windowManager.setStandardOutputFile(log);
         m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_windowManager.waitForStarted(kStartMs))
+        if (!m_windowManager.waitForStarted(kStartMs)) {
+            qWarning("openbox: %s", qPrintable(m_windowManager.errorString()));
             return false;
-        const bool managing = waitUntil(kStartMs, [this] {
-            const std::optional<QString> check =
-                run(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        }
+        QString lastCheck;
+        const bool managing = waitUntil(kStartMs, [&] {
+            if (m_windowManager.state() == QProcess::NotRunning)
+                return true;
+            const std::optional<QString> check = run(
+                QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, kClientMs);
+            lastCheck = check.value_or(QStringLiteral("(xprop failed)"));
             return check && check->contains(QLatin1String("window id"));
         });
-        if (!managing)
-            qWarning("openbox: %s", m_windowManager.readAllStandardError().constData());
-        return managing;
+        if (managing && m_windowManager.state() == QProcess::Running)
+            return true;
+        QFile output(log);
+        const QByteArray said = output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+        qWarning("openbox %s; last check: %s; it said: %s",
+                 m_windowManager.state() == QProcess::Running ? "never managed the screen"
+                                                              : "ended",
+                 qPrintable(lastCheck), said.constData());
+        return false;
     }
 
     QString name() const { return m_name; }
@@ -83,11 +114,12 @@ public:
 
     // Runs an X client to its end on this display: its output, or nothing
     // when it fails.
-    std::optional<QString> run(const QString &program, const QStringList &arguments) const {
+    std::optional<QString> run(const QString &program, const QStringList &arguments,
+                               int timeoutMs = kStartMs) const {
         QProcess process;
         process.setProcessEnvironment(environment());
         process.start(program, arguments);
-        if (!process.waitForFinished(kStartMs) || process.exitStatus() != QProcess::NormalExit ||
+        if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0)
             return std::nullopt;
         return QString::fromUtf8(process.readAllStandardOutput());
@@ -116,6 +148,6 @@ private:
 
     QProcess m_server;
     QProcess m_windowManager;
-    QTemporaryDir m_wmHome;
+    QTemporaryDir m_scratch;
     QString m_name;
 };
