@@ -3,3 +3,8 @@
 set(TYPELOOM_VERSION 3.8.0)
 set(TYPELOOM_COMPANY "Corvane Software")
 set(TYPELOOM_PRODUCT "Typeloom")
+# One reverse-DNS id names the desktop entry, the AppStream component, the
+# icon and the window's desktop file, so the desktop ties them together.
+set(TYPELOOM_APP_ID "com.corvanesoftware.Typeloom")
+set(TYPELOOM_HOMEPAGE "https://www.corvanesoftware.com/typeloom")
+set(TYPELOOM_RELEASE_DATE "2026-12-16")

@@ -7,7 +7,7 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev libicu-dev
   fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
@@ -16,6 +16,8 @@ test_packages=(
   xvfb xauth x11-utils openbox wmctrl
   fonts-wine xfonts-75dpi fonts-urw-base35
   cups printer-driver-cups-pdf poppler-utils
+  xdotool dbus-daemon at-spi2-core python3-pyatspi
+  desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
 )
 
 packages=("${program_packages[@]}")

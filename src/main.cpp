@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
+#include "core/commandline.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -52,6 +53,8 @@ void closeWhenSessionEnds(TerminationSignals &termination, frmTypeloom &form) {
 } // namespace
 
 int main(int argc, char **argv) {
+    CommandLine commandLine;
+    commandLine.answerHelpOrVersion(argc, argv);
     if (const std::optional<QByteArray> missing = missingDisplay()) {
         std::fprintf(stderr, "%s\n", missing->constData());
         return EXIT_FAILURE;
@@ -60,6 +63,8 @@ int main(int argc, char **argv) {
     SystemFonts fonts;
     fonts.installWindowFaces();
     QApplication application(argc, argv);
+    if (!commandLine.acceptRemaining(QApplication::arguments()))
+        return EXIT_FAILURE;
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);
     // Caught only once start-up is done: before that there is nothing to
     // save, and the default action ends the start-up at once. A request that

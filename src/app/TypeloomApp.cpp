@@ -20,6 +20,7 @@
 #include "printing/PrinterSetupComponent.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 TypeloomApp::TypeloomApp(Services services)
     : m_services(std::move(services))
@@ -56,6 +57,9 @@ TypeloomApp::~TypeloomApp() {
 std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices(SystemFonts &fonts) {
     QCoreApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
     QCoreApplication::setApplicationName(QString::fromLatin1(version::kProductName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(version::kVersionText));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kApplicationId));
     fonts.addDesktopFont();
     auto typeloom = std::make_unique<TypeloomApp>(Services::system(fonts));
     typeloom->load();

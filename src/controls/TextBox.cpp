@@ -1,9 +1,12 @@
 #include "controls/TextBox.h"
 
+#include "controls/AltNumpadEntry.h"
+
 namespace Typeloom {
 
 TextBox::TextBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
+    AltNumpadEntry::attach(this);
     connect(this, &QLineEdit::textChanged, this, &TextBox::changeRaised);
 }
 
@@ -11,6 +14,7 @@ MultiLineTextBox::MultiLineTextBox(const QString &name, QWidget *parent)
     : WidgetControl(name, -1, parent) {
     // Tab moves on to the next control rather than being typed into the text.
     setTabChangesFocus(true);
+    AltNumpadEntry::attach(this);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::changeRaised);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAbstractScrollArea;
+class QString;
+
+namespace Typeloom {
+
+// Names a list or text box for screen readers, and its own scroll bars after
+// it, so that no scroll bar a user reaches is spoken without a name.
+void setScrollAreaName(QAbstractScrollArea *area, const QString &name);
+
+} // namespace Typeloom

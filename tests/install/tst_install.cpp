@@ -1,0 +1,247 @@
+#include "core/version.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+// What `cmake --install` puts under a prefix and what the Debian package
+// holds, checked with the desktop's own validators.
+namespace {
+
+const QString kAppId = QString::fromLatin1(version::kApplicationId);
+const QList<int> kIconSizes = {16, 32, 48, 64, 128, 256};
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QString &program, const QStringList &arguments, int timeout = 120000) {
+    QProcess process;
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(timeout)) {
+        result.err = program + QStringLiteral(": ") + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The files every install holds, relative to the prefix.
+QStringList installedFiles() {
+    QStringList files = {
+        QStringLiteral("bin/typeloom"),
+        QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+        QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
+        QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
+        QStringLiteral("share/man/man1/typeloom.1"),
+    };
+    for (int size : kIconSizes)
+        files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+    return files;
+}
+
+// Key=value lines of the desktop entry's main group.
+QHash<QString, QString> desktopEntry(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QString> keys;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return keys;
+}
+
+// Element paths ("component/releases/release") with the text or the
+// attributes of each, as "path" -> values.
+QMultiHash<QString, QString> metainfo(const QString &path) {
+    QFile file(path);
+    QMultiHash<QString, QString> values;
+    if (!file.open(QIODevice::ReadOnly))
+        return values;
+    QXmlStreamReader xml(&file);
+    QStringList stack;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            stack.append(xml.name().toString());
+            const QString here = stack.join(QLatin1Char('/'));
+            for (const QXmlStreamAttribute &attribute : xml.attributes())
+                values.insert(here + QLatin1Char('@') + attribute.name().toString(),
+                              attribute.value().toString());
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            values.insert(stack.join(QLatin1Char('/')), xml.text().toString().simplified());
+        } else if (xml.isEndElement()) {
+            stack.removeLast();
+        }
+    }
+    return xml.hasError() ? QMultiHash<QString, QString>() : values;
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void installsEveryFile();
+    void desktopEntryIsValidAndLaunchesTheProgram();
+    void metainfoIsValidAndDescribesTheRelease();
+    void iconsHaveTheirThemeSizes();
+    void manualPageRendersCleanly();
+    void debianPackageComputesItsDependencies();
+
+private:
+    QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
+
+    QTemporaryDir m_prefix;
+};
+
+void TestInstall::initTestCase() {
+    QVERIFY(m_prefix.isValid());
+    const Run install = run(QStringLiteral(TYPELOOM_CMAKE_COMMAND),
+                            {QStringLiteral("--install"), QStringLiteral(TYPELOOM_BUILD_DIR),
+                             QStringLiteral("--prefix"), m_prefix.path()});
+    QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+}
+
+void TestInstall::installsEveryFile() {
+    for (const QString &file : installedFiles())
+        QVERIFY2(QFileInfo(installed(file)).isFile(), qPrintable(file));
+    QVERIFY(QFileInfo(installed(QStringLiteral("bin/typeloom"))).isExecutable());
+    // Nothing of the build's own: no tests, benchmarks or static libraries.
+    QDir prefix(m_prefix.path());
+    QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
+             QStringList{QStringLiteral("typeloom")});
+    QVERIFY(!prefix.exists(QStringLiteral("lib")));
+    QVERIFY(!prefix.exists(QStringLiteral("include")));
+}
+
+void TestInstall::desktopEntryIsValidAndLaunchesTheProgram() {
+    const QString path = installed(QStringLiteral("share/applications/%1.desktop").arg(kAppId));
+    const Run validate = run(QStringLiteral("desktop-file-validate"), {path});
+    QVERIFY2(validate.exitCode == 0, qPrintable(validate.out + validate.err));
+    // Hints are advice; errors and warnings are not allowed.
+    QVERIFY2(!validate.out.contains(QLatin1String("error:")) &&
+                 !validate.out.contains(QLatin1String("warning:")),
+             qPrintable(validate.out));
+
+    const QHash<QString, QString> entry = desktopEntry(path);
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Typeloom"));
+    // The program opens no files, so the launcher passes none.
+    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("typeloom"));
+    QCOMPARE(entry.value(QStringLiteral("Icon")), kAppId);
+    const QStringList categories =
+        entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'));
+    QVERIFY(categories.contains(QStringLiteral("Utility")));
+    QVERIFY(categories.contains(QStringLiteral("Viewer")));
+    QVERIFY(entry.value(QStringLiteral("Keywords")).contains(QLatin1String("font;")));
+}
+
+void TestInstall::metainfoIsValidAndDescribesTheRelease() {
+    const QString path = installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
+    const Run validate = run(QStringLiteral("appstreamcli"),
+                             {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+    QVERIFY2(validate.exitCode == 0, qPrintable(validate.out + validate.err));
+
+    const QMultiHash<QString, QString> info = metainfo(path);
+    QVERIFY(!info.isEmpty());
+    QCOMPARE(info.value(QStringLiteral("component@type")), QStringLiteral("desktop-application"));
+    QCOMPARE(info.value(QStringLiteral("component/id")), kAppId);
+    QCOMPARE(info.value(QStringLiteral("component/launchable")),
+             kAppId + QStringLiteral(".desktop"));
+    QVERIFY(!info.value(QStringLiteral("component/summary")).isEmpty());
+    QVERIFY(!info.value(QStringLiteral("component/description/p")).isEmpty());
+    QVERIFY(info.value(QStringLiteral("component/screenshots/screenshot/image"))
+                .startsWith(QLatin1String("https://")));
+    QVERIFY(info.contains(QStringLiteral("component/content_rating@type")));
+    QCOMPARE(info.value(QStringLiteral("component/releases/release@version")),
+             QStringLiteral("3.8.0"));
+    QCOMPARE(info.value(QStringLiteral("component/provides/binary")), QStringLiteral("typeloom"));
+}
+
+void TestInstall::iconsHaveTheirThemeSizes() {
+    for (int size : kIconSizes) {
+        const QImage icon(installed(
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+    }
+    const QString svg =
+        installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), QLatin1String("svg"));
+}
+
+void TestInstall::manualPageRendersCleanly() {
+    const Run man =
+        run(QStringLiteral("man"),
+            {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+             QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/typeloom.1"))});
+    QVERIFY2(man.exitCode == 0, qPrintable(man.err));
+    QVERIFY2(man.err.isEmpty(), qPrintable(man.err));
+    QVERIFY(man.out.contains(QLatin1String("--version")));
+}
+
+// The package of the same install, as `cmake --build build --target package`
+// makes it: its library dependencies computed from the binary, its files those
+// of the install under /usr.
+void TestInstall::debianPackageComputesItsDependencies() {
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Run cpack =
+        run(QStringLiteral(TYPELOOM_CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
+             QStringLiteral("--config"), QStringLiteral(TYPELOOM_BUILD_DIR "/CPackConfig.cmake")},
+            300000);
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("typeloom_3.8.0_*.deb")});
+    QCOMPARE(debs.size(), 1);
+    const QString deb = out.filePath(debs.constFirst());
+
+    const Run info = run(QStringLiteral("dpkg-deb"),
+                         {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+    QVERIFY2(info.exitCode == 0, qPrintable(info.err));
+    // The libraries it links, and the platform plug-ins Qt loads at run time.
+    for (const char *library : {"libc6", "libfontconfig1", "libqt6core6", "libqt6gui6",
+                                "libqt6widgets6", "qt6-qpa-plugins"}) {
+        const QRegularExpression named(
+            QStringLiteral("(^|, )%1( |,|$)")
+                .arg(QRegularExpression::escape(QLatin1String(library))));
+        QVERIFY2(info.out.contains(named),
+                 qPrintable(QLatin1String(library) + QStringLiteral(" in ") + info.out));
+    }
+    // Computed, so each library comes with its least version.
+    QVERIFY2(info.out.contains(QLatin1String("libqt6core6 (>=")), qPrintable(info.out));
+
+    // What `apt install ./typeloom_*.deb` would do on this system.
+    const Run apt = run(QStringLiteral("apt-get"),
+                        {QStringLiteral("install"), QStringLiteral("--simulate"), deb});
+    QVERIFY2(apt.exitCode == 0, qPrintable(apt.out + apt.err));
+    QVERIFY2(apt.out.contains(QLatin1String("Inst typeloom (3.8.0")), qPrintable(apt.out));
+
+    const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    QVERIFY2(contents.exitCode == 0, qPrintable(contents.err));
+    for (const QString &file : installedFiles())
+        QVERIFY2(contents.out.contains(QStringLiteral("./usr/") + file + QLatin1Char('\n')),
+                 qPrintable(file));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
