@@ -22,6 +22,12 @@ CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     , m_form(form)
     , m_delegate(new CharMapDelegate(form.lstChrs)) {
     m_form.lstChrs->setItemDelegate(m_delegate);
+    // Each item is spoken by its character's name and the keystroke that
+    // types it, and explains its code point and the Linux desktop's entry.
+    m_form.lstChrs->setItemDescriber([](int row, const QString &) {
+        return ItemDescription{charMapItemName(row + kFirstCode),
+                               charMapItemDescription(row + kFirstCode)};
+    });
     connect(m_form.lstChrs, &ListBox::clickRaised, this, &CharMapController::showKeystrokeHint);
     // Scroll as well as Change, so the map follows the thumb while it is dragged.
     connect(m_form.hscF, &ScrollBar::changeRaised, this, &CharMapController::applyMapSize);

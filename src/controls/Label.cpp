@@ -42,15 +42,13 @@ void Label::setAutoSize(bool on) {
     showCaption();
 }
 
-void Label::setBackColor(const QColor &color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+void Label::setBackColorRole(QPalette::ColorRole role) {
+    setBackgroundRole(role);
     setAutoFillBackground(true);
 }
 
 QColor Label::backColor() const {
-    return palette().color(QPalette::Window);
+    return palette().color(backgroundRole());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event) {

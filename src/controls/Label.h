@@ -19,7 +19,9 @@ public:
 
     void setUseMnemonic(bool on);
     void setAutoSize(bool on);
-    void setBackColor(const QColor &color);
+    // Fills the background with one of the system's colours, which follows
+    // the desktop's light or dark theme as it changes.
+    void setBackColorRole(QPalette::ColorRole role);
     QColor backColor() const;
 
 signals:

@@ -98,6 +98,10 @@ int ListBox::findStringExact(const QString &text) const {
     return m_model->findExact(text);
 }
 
+void ListBox::setItemDescriber(ItemDescriber describer) {
+    m_model->setDescriber(std::move(describer));
+}
+
 void ListBox::setColumns(int columns) {
     m_columns = columns;
     if (columns > 0) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "controls/Control.h"
+#include "controls/StringListModel.h"
 
 #include <QListView>
 
 namespace Typeloom {
-
-class StringListModel;
 
 // A list of plain strings, sorted (case-insensitive, stable) or in the order
 // added. Click is raised on every change of the selected entry, made by the
@@ -38,6 +37,9 @@ public:
 
     int findString(const QString &prefix) const;
     int findStringExact(const QString &text) const;
+
+    // Gives screen readers and tooltips more to say of each entry.
+    void setItemDescriber(ItemDescriber describer);
 
     // 0 is a plain one-column list.
     void setColumns(int columns);

@@ -21,9 +21,25 @@ int StringListModel::rowCount(const QModelIndex &parent) const {
 QVariant StringListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= m_items.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_items.at(index.row());
-    return {};
+    const QString &item = m_items.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return item;
+    case Qt::AccessibleTextRole:
+        return m_describer ? m_describer(index.row(), item).spoken : item;
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole:
+        return m_describer ? QVariant(m_describer(index.row(), item).details) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void StringListModel::setDescriber(ItemDescriber describer) {
+    m_describer = std::move(describer);
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
 }
 
 int StringListModel::add(const QString &item) {

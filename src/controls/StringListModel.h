@@ -3,7 +3,17 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace Typeloom {
+
+// What a screen reader says of an item, and what its tooltip and accessible
+// description explain, where the item's text alone says too little.
+struct ItemDescription {
+    QString spoken;
+    QString details;
+};
+using ItemDescriber = std::function<ItemDescription(int row, const QString &item)>;
 
 // Plain strings for a list view, optionally kept in case-insensitive order.
 // Equal names (ignoring case) keep the order in which they were added.
@@ -24,6 +34,9 @@ public:
     void removeAt(int row);
     void clear();
 
+    // Without a describer an item is spoken as its text and has no details.
+    void setDescriber(ItemDescriber describer);
+
     int findPrefix(const QString &prefix) const;
     int findExact(const QString &text) const;
 
@@ -33,6 +46,7 @@ private:
 
     bool m_sorted;
     QStringList m_items;
+    ItemDescriber m_describer;
 };
 
 } // namespace Typeloom

@@ -1,19 +1,44 @@
 #include "core/keystroke.h"
 
 #include "core/codepage.h"
+#include "core/unicodename.h"
+
+namespace {
+// The codes that the character map holds.
+bool isMapCode(int code) {
+    return code >= 32 && code <= 255;
+}
+} // namespace
 
 QString keystrokeText(int code) {
     if (code == 32)
         return QStringLiteral("Spacebar");
     if (code >= 33 && code <= 126)
         return charOfCode(code);
-    if (code == 127)
-        return QStringLiteral("Alt+127");
+    return code >= 127 ? altCodeKeystroke(code) : QString();
+}
+
+QString altCodeKeystroke(int code) {
+    if (!isMapCode(code))
+        return {};
+    if (code <= 127)
+        return QStringLiteral("Alt+") + QString::number(code);
     // The leading zero makes Windows read the number in the ANSI code page
     // rather than the OEM one.
-    if (code >= 128 && code <= 255)
-        return QStringLiteral("Alt+0") + QString::number(code);
-    return {};
+    return QStringLiteral("Alt+0") + QString::number(code);
+}
+
+QString charMapItemName(int code) {
+    if (!isMapCode(code))
+        return {};
+    return unicodeName(cp1252ToUnicode(uchar(code)).unicode()) + QStringLiteral(", ") +
+           altCodeKeystroke(code);
+}
+
+QString charMapItemDescription(int code) {
+    if (!isMapCode(code))
+        return {};
+    return characterDescription(cp1252ToUnicode(uchar(code)).unicode());
 }
 
 QString keystrokeCaption(int code) {

@@ -11,3 +11,16 @@ QString keystrokeText(int code);
 // The window caption that names the keystroke of a code while the character map
 // is shown; empty where keystrokeText is.
 QString keystrokeCaption(int code);
+
+// The code typed with Alt held on the numeric keypad: "Alt+65", and from 128
+// on with the leading zero, "Alt+0233". Typeloom's own text boxes take it for
+// every code from 32 to 255; empty outside that range.
+QString altCodeKeystroke(int code);
+
+// What a screen reader says of the character map's item for a code: its
+// character's Unicode name and its Alt code, "LATIN CAPITAL LETTER A, Alt+65".
+QString charMapItemName(int code);
+
+// The item's tooltip and accessible description: code point, name and the
+// Linux desktop's own entry, "U+0041 LATIN CAPITAL LETTER A — Ctrl+Shift+U, 41".
+QString charMapItemDescription(int code);

@@ -30,13 +30,12 @@ void CategoryController::SelectCategory(int index) {
 }
 
 void CategoryController::UpdateJumpLabels() {
-    const QPalette system;
     for (int i = 0; i < frmTypeloom::kJumpLabelCount; ++i) {
         Label *label = m_form.lblF(i);
         const QString character = label->caption().value_or(QString()).trimmed();
         const bool listed = m_form.fntLst->findString(character) > -1;
         label->setEnabled(listed);
-        label->setBackColor(system.color(listed ? QPalette::Base : QPalette::Button));
+        label->setBackColorRole(listed ? QPalette::Base : QPalette::Button);
     }
 }
 

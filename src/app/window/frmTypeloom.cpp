@@ -3,10 +3,12 @@
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "controls/DisabledChildCursor.h"
+#include "controls/ScrollAreaName.h"
 #include "controls/twips.h"
 #include "core/version.h"
 #include "resources/AppIcon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -54,13 +56,6 @@ QFont defaultFont() {
     return designFont(MsSansSerif, 8.25);
 }
 
-QColor systemWindowColor() {
-    return QPalette().color(QPalette::Base);
-}
-QColor systemWindowTextColor() {
-    return QPalette().color(QPalette::Text);
-}
-
 struct Place {
     float left, top, width, height;
 };
@@ -99,12 +94,13 @@ frmTypeloom::frmTypeloom(QWidget *parent)
     buildMapView();
 
     List1 = keep(new ListBox(QStringLiteral("List1"), ListBox::Sorting::Sorted, m_clientArea));
-    List1->setAccessibleName(tr("Favourite fonts"));
+    setScrollAreaName(List1, tr("Favourite fonts"));
     place(List1, {-7500, 0, 2430, 5325});
     // Kept out of sight for good: it only stores the favourites.
     List1->hide();
 
     buildMenus();
+    orderTabStops();
     resize(twips::toPixels(9165), twips::toPixels(6390) + menuBar()->sizeHint().height());
 }
 
@@ -146,17 +142,18 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     place(txtT, {60, 120, 5850, 1125});
     txtT->setFont(designFont(Arial, 14.25));
     txtT->setText(QStringLiteral("Sample text showing the selected font displayed here.\r\n"));
-    txtT->setAccessibleName(tr("Your sample text"));
+    setScrollAreaName(txtT, tr("Your sample text"));
 
     fntLst = keep(new ListBox(QStringLiteral("fntLst"), ListBox::Sorting::Sorted, view));
     place(fntLst, {60, 1500, 2910, 4050});
-    fntLst->setAccessibleName(tr("Font list"));
+    setScrollAreaName(fntLst, tr("Font list"));
 
     lstQM = keep(new ListBox(QStringLiteral("lstQM"), ListBox::Sorting::Unsorted, view));
     place(lstQM, {3000, 1500, 2910, 4050});
-    lstQM->setAccessibleName(tr("Quick match list"));
+    setScrollAreaName(lstQM, tr("Quick match list"));
 
-    lblS = keep(new Label(QStringLiteral("lblS"), -1, view));
+    // Named for screen readers by the font, size and styles it shows.
+    lblS = keep(new SampleLabel(QStringLiteral("lblS"), tr("Preview"), view));
     // A label is drawn on its container's surface, beneath every other
     // control: a stretched or large preview never covers the lists or panels,
     // nor takes their clicks.
@@ -170,7 +167,6 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     QFont previewFont(Arial);
     previewFont.setPointSizeF(14.25);
     lblS->setFont(previewFont);
-    lblS->setAccessibleName(tr("Preview"));
 
     vscVS = keep(new ScrollBar(QStringLiteral("vscVS"), Qt::Vertical, view));
     place(vscVS, {8850, 435, 285, 4065});
@@ -297,7 +293,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
     // A label with no font to offer is disabled, yet keeps its pointing hand.
     auto *cursors = new DisabledChildCursor(panel);
     for (int i = 0; i < kJumpLabelCount; ++i) {
-        auto *label = keep(new Label(QStringLiteral("lblF"), i, panel));
+        auto *label = keep(new JumpLabel(QStringLiteral("lblF"), i, panel));
         lblF.add(i, label);
         const int row = i / 10;
         const int column = i % 10;
@@ -305,16 +301,15 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(designFont(MsSansSerif, 8.25, true));
-        label->setBackColor(systemWindowColor());
-        // Window text while available; a disabled label keeps the greyed text
-        // that tells the user no font begins with its character.
-        QPalette p = label->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive})
-            p.setColor(group, QPalette::WindowText, systemWindowTextColor());
-        label->setPalette(p);
+        // The system's window colours, by role so they follow a change of
+        // theme; a disabled label shows the greyed text that tells the user no
+        // font begins with its character.
+        label->setBackColorRole(QPalette::Base);
+        label->setForegroundRole(QPalette::Text);
         label->setAutoSize(i == 32);
         label->setCaption(QLatin1Char(' ') + jumpCharacter(i) + QLatin1Char(' '));
-        label->setAccessibleName(tr("Fonts beginning with %1").arg(jumpCharacter(i)));
+        label->setAccessibleName(QString(jumpCharacter(i)));
+        label->setAccessibleDescription(tr("Fonts beginning with %1").arg(jumpCharacter(i)));
         cursors->watchChild(label);
     }
 }
@@ -328,7 +323,7 @@ void frmTypeloom::buildMapView() {
     place(lstChrs, {30, 120, 9105, 6090});
     lstChrs->setFont(designFont(Arial, 8.25));
     lstChrs->setColumns(12);
-    lstChrs->setAccessibleName(tr("Character map"));
+    setScrollAreaName(lstChrs, tr("Character map"));
 
     hscF = keep(new ScrollBar(QStringLiteral("hscF"), Qt::Horizontal, view));
     place(hscF, {75, 6450, 4260, 270});
@@ -413,6 +408,44 @@ std::optional<double> frmTypeloom::TextWidth(const QString &text) const {
     if (!QFontDatabase::hasFamily(m_drawingFont.family()))
         return std::nullopt;
     return QFontMetricsF(m_drawingFont, this).horizontalAdvance(text) * twips::kPerPixel;
+}
+
+// The Tab key follows the layout: down the left column (sample text, the two
+// lists, the categories, the search box and its option), then down the right
+// one (size bar, Copy, the styles, View Chrs and Exit). The map view runs
+// from its list along its bottom row.
+void frmTypeloom::orderTabStops() {
+    const QList<QWidget *> mainView = {txtT,
+                                       fntLst,
+                                       lstQM,
+                                       optSymF(TrueTypeFonts),
+                                       optSymF(DeviceFonts),
+                                       optSymF(SymbolFonts),
+                                       optSymF(RasterFonts),
+                                       optSymF(FavoriteFonts),
+                                       txtS,
+                                       chkQ,
+                                       vscVS,
+                                       cmdCopy,
+                                       chkBold,
+                                       chkItalic,
+                                       cmdOKC(ViewCharsButton),
+                                       cmdOKC(ExitButton)};
+    const QList<QWidget *> mapView = {lstChrs, hscF, cmdOKC(PrintMapButton), cmdOKC(CopyButton),
+                                      cmdOKC(OkButton)};
+    for (const QList<QWidget *> &chain : {mainView, mapView})
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void frmTypeloom::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // Qt tells no screen reader of a new title; the character map's
+    // keystroke hint lives there, so each change is announced.
+    if (event->type() == QEvent::WindowTitleChange) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void frmTypeloom::closeEvent(QCloseEvent *event) {

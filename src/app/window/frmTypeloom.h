@@ -3,9 +3,11 @@
 #include "controls/Buttons.h"
 #include "controls/Containers.h"
 #include "controls/ControlArray.h"
+#include "controls/JumpLabel.h"
 #include "controls/Label.h"
 #include "controls/ListBox.h"
 #include "controls/Menu.h"
+#include "controls/SampleLabel.h"
 #include "controls/ScrollBar.h"
 #include "controls/TextBox.h"
 
@@ -93,7 +95,7 @@ public:
     Typeloom::MultiLineTextBox *txtT = nullptr;
     Typeloom::ListBox *fntLst = nullptr;
     Typeloom::ListBox *lstQM = nullptr;
-    Typeloom::Label *lblS = nullptr;
+    Typeloom::SampleLabel *lblS = nullptr;
     Typeloom::ScrollBar *vscVS = nullptr;
     Typeloom::Label *lblVS = nullptr;
     Typeloom::ControlArray<Typeloom::Label> lblDum;
@@ -103,7 +105,7 @@ public:
     Typeloom::CommandButton *Command1 = nullptr;
     Typeloom::TextBox *txtS = nullptr;
     Typeloom::CheckBox *chkQ = nullptr;
-    Typeloom::ControlArray<Typeloom::Label> lblF;
+    Typeloom::ControlArray<Typeloom::JumpLabel> lblF;
     Typeloom::PictureBox *Picture5 = nullptr;
     Typeloom::CommandButton *cmdCopy = nullptr;
     Typeloom::CheckBox *chkBold = nullptr;
@@ -136,6 +138,7 @@ signals:
     void resized();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -148,6 +151,7 @@ private:
     void buildJumpLabels(QWidget *panel);
     void buildMapView();
     void buildMenus();
+    void orderTabStops();
     void addMenu(Typeloom::MenuItem *&title, Typeloom::ControlArray<Typeloom::MenuItem> &entries,
                  const QString &titleName, const QString &titleCaption, const QString &entryName,
                  const QList<std::pair<int, QString>> &captions);
