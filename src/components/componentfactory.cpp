@@ -1,13 +1,13 @@
 #include "components/componentfactory.h"
 
-#include "components/clsabout.h"
-#include "components/clscompany.h"
+#include "components/aboutpanel.h"
 #include "components/clsfilesystem.h"
 #include "components/clsprintersetup.h"
 #include "components/clsregistry.h"
-#include "components/clsrenewer.h"
 #include "components/clsspecialfolders.h"
 #include "components/clswindowposition.h"
+#include "components/company.h"
+#include "components/renewer.h"
 
 namespace {
 
@@ -60,17 +60,16 @@ void ComponentFactory::setCreator(const QString &idOrClassName, Creator creator)
 }
 
 void ComponentFactory::reset() {
-    // The company object, the About panel, the updater and the printer
-    // selection have no implementation here yet, so they count as not
-    // installed until one is registered with setCreator().
+    // The printer selection has no implementation here yet, so it counts as
+    // not installed until one is registered with setCreator().
     m_entries = {
         {QString::fromLatin1(clsSpecialFolders::kComponentId), creatorOf<clsSpecialFolders>()},
         {QString::fromLatin1(clsFileSystem::kComponentId), creatorOf<clsFileSystem>()},
         {QString::fromLatin1(clsRegistry::kComponentId), creatorOf<clsRegistry>()},
         {QString::fromLatin1(clsWindowPosition::kComponentId), creatorOf<clsWindowPosition>()},
-        {QString::fromLatin1(clsCompany::kComponentId), {}},
-        {QString::fromLatin1(clsAbout::kComponentId), {}},
-        {QString::fromLatin1(clsRenewer::kComponentId), {}},
+        {QString::fromLatin1(clsCompany::kComponentId), creatorOf<Company>()},
+        {QString::fromLatin1(clsAbout::kComponentId), creatorOf<AboutPanel>()},
+        {QString::fromLatin1(clsRenewer::kComponentId), creatorOf<Renewer>()},
         {QString::fromLatin1(clsPrinterSetup::kComponentId), {}},
     };
 }

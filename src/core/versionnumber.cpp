@@ -23,3 +23,20 @@ std::optional<qint32> packedVersionNumber(int major, int minor, int revision) {
 std::optional<qint32> programVersionNumber() {
     return packedVersionNumber(version::kMajor, version::kMinor, version::kRevision);
 }
+
+QString programVersionText() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(version::kMajor)
+        .arg(version::kMinor)
+        .arg(version::kRevision);
+}
+
+QString versionTextOfNumber(qint32 packed) {
+    if (packed < 0)
+        return QString();
+    constexpr qint32 kPartRange = 10000;
+    return QStringLiteral("%1.%2.%3")
+        .arg(packed / (kPartRange * kPartRange))
+        .arg(packed / kPartRange % kPartRange)
+        .arg(packed % kPartRange);
+}

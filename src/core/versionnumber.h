@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -12,3 +13,11 @@ std::optional<qint32> packedVersionNumber(int major, int minor, int revision);
 
 // The packed number of this program's own version.
 std::optional<qint32> programVersionNumber();
+
+// The version record as people write it: "3.8.0".
+QString programVersionText();
+
+// A packed number back as major.minor.revision: 300100002 gives "3.10.2".
+// Minor and revision are the last eight digits, four each. Negative numbers
+// have no such reading and give an empty text.
+QString versionTextOfNumber(qint32 packed);

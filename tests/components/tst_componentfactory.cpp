@@ -67,9 +67,9 @@ void TestComponentFactory::createsByIdOrClassName_data() {
     QTest::newRow("file system") << "clsFileSystem" << true;
     QTest::newRow("registry") << "crvnBase.clsRegistry" << true;
     QTest::newRow("window position") << "clsWindowPosition" << true;
-    QTest::newRow("company") << "clsCompany" << false;
-    QTest::newRow("about") << "crvnNotice.clsAbout" << false;
-    QTest::newRow("renewer") << "crvnRenew.clsRenewer" << false;
+    QTest::newRow("company") << "clsCompany" << true;
+    QTest::newRow("about") << "crvnNotice.clsAbout" << true;
+    QTest::newRow("renewer") << "crvnRenew.clsRenewer" << true;
     QTest::newRow("printer setup") << "crvnpsel.clsPrinterSetup" << false;
     QTest::newRow("unknown") << "crvnBase.clsNothing" << false;
     QTest::newRow("wrong library") << "crvnNotice.clsRegistry" << false;
@@ -95,9 +95,9 @@ void TestComponentFactory::notInstalledUntilReset() {
     QVERIFY(factory.create<clsRegistry>());
     QVERIFY(factory.create<clsSpecialFolders>());
     QVERIFY(factory.create<clsWindowPosition>());
-    QVERIFY(!factory.create<clsCompany>());
-    QVERIFY(!factory.create<clsAbout>());
-    QVERIFY(!factory.create<clsRenewer>());
+    QVERIFY(factory.create<clsCompany>());
+    QVERIFY(factory.create<clsAbout>());
+    QVERIFY(factory.create<clsRenewer>());
     QVERIFY(!factory.create<clsPrinterSetup>());
 }
 

@@ -1,0 +1,66 @@
+#include "components/updatedownload.h"
+
+#include "core/atomicfile.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+UpdateDownload *UpdateDownload::start(const QUrl &url, const QString &program,
+                                      const QString &cacheFile, QObject *parent,
+                                      std::chrono::milliseconds timeout) {
+    auto *download = new UpdateDownload(program, cacheFile, parent);
+    download->fetch(url, timeout);
+    return download;
+}
+
+UpdateDownload::UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent)
+    : QObject(parent)
+    , m_program(program)
+    , m_cacheFile(cacheFile)
+    , m_network(new QNetworkAccessManager(this)) {}
+
+void UpdateDownload::fetch(const QUrl &url, std::chrono::milliseconds timeout) {
+    m_url = url;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    // Ask for the file itself, never a copy some cache on the way kept.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::limitSize);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::finish);
+}
+
+void UpdateDownload::limitSize(qint64 received) {
+    if (received <= kMaximumSize || m_tooLarge)
+        return;
+    m_tooLarge = true;
+    m_reply->abort();
+}
+
+void UpdateDownload::finish() {
+    UpdateRead result;
+    if (m_reply->error() == QNetworkReply::NoError && !m_tooLarge) {
+        const QByteArray bytes = m_reply->readAll();
+        result = updateInformationFrom(bytes, m_program, m_url.toDisplayString());
+        // A failed write keeps the old copy, which the next start reads again.
+        if (result.information && !m_cacheFile.isEmpty())
+            (void)writeFileAtomically(m_cacheFile, bytes);
+    } else {
+        result.error = failure();
+    }
+    m_reply->deleteLater();
+    emit finished(result);
+    deleteLater();
+}
+
+QString UpdateDownload::failure() const {
+    const QString address = m_url.toDisplayString();
+    if (m_tooLarge)
+        return QStringLiteral("The answer from %1 is too large to be update information.")
+            .arg(address);
+    if (m_reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("%1 did not answer in time.").arg(address);
+    return QStringLiteral("%1 could not be read: %2").arg(address, m_reply->errorString());
+}

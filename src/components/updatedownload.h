@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/updateinformation.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Fetches update information from a web address in the background. When the
+// answer names a version of the program, it replaces the copy kept in the
+// storage folder, which later checks read without waiting on the network; any
+// other answer leaves that copy as it was.
+//
+// The download belongs to its parent and deletes itself once it has finished;
+// deleting the parent first cancels it.
+class UpdateDownload : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kTimeout{10000};
+    // Update information is a few lines; a larger answer is not one.
+    static constexpr qint64 kMaximumSize = 64 * 1024;
+
+    static UpdateDownload *start(const QUrl &url, const QString &program, const QString &cacheFile,
+                                 QObject *parent, std::chrono::milliseconds timeout = kTimeout);
+
+signals:
+    // error is a sentence for the user, empty when information was read.
+    void finished(const UpdateRead &result);
+
+private:
+    UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent);
+    void fetch(const QUrl &url, std::chrono::milliseconds timeout);
+    void limitSize(qint64 received);
+    void finish();
+    QString failure() const;
+
+    QString m_program;
+    QString m_cacheFile;
+    QUrl m_url;
+    QNetworkAccessManager *m_network = nullptr;
+    QNetworkReply *m_reply = nullptr;
+    bool m_tooLarge = false;
+};

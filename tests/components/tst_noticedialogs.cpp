@@ -1,0 +1,304 @@
+#include "core/globals.h"
+#include "components/aboutpanel.h"
+#include "components/clsabout.h"
+#include "components/clsrenewer.h"
+#include "components/componentfactory.h"
+#include "components/linkbutton.h"
+#include "components/renewer.h"
+#include "storage/TestFiles.h"
+#include "support/LocalWebServer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString fixture(const QString &name) {
+    return QStringLiteral(TYPELOOM_TEST_DATA_DIR "/updates/") + name;
+}
+
+// Takes the addresses that the dialogs hand to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+QString labelText(const QWidget &dialog, const QString &name) {
+    const auto *label = dialog.findChild<QLabel *>(name);
+    return label && label->isVisibleTo(&dialog) ? label->text() : u"(none)"_s;
+}
+
+// Runs `inspect` on the modal dialog once it is up, then lets it go.
+void whenModal(std::function<void(QDialog &)> inspect) {
+    QTimer::singleShot(0, [inspect] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        inspect(*dialog);
+        dialog->close();
+    });
+}
+
+void fillAbout(clsAbout &about, const QString &address) {
+    about.AuthorCaption = u"Author:"_s;
+    about.SupportCaption = u"Support:"_s;
+    about.SupportToAddress = address.isEmpty() ? QString() : u"help@"_s + address;
+    about.MailToAddress = address.isEmpty() ? QString() : u"me@"_s + address;
+    about.MailToSubject = u"Typeloom"_s;
+    about.ProgramCopyWrite = u"Copyright © 2012–2026"_s;
+    about.TitleName = u"Typeloom"_s;
+    about.Versional = u"Version: 3.8.0"_s;
+    about.WebAddress = address.isEmpty() ? QString() : u"https://www."_s + address + u'/';
+    about.WebAddressShadowColor = 255;
+    about.WebAddressForeColor = 16711680;
+    about.YourCompanyName = u"Corvane Software © 2004–2026"_s;
+    about.SimilarProgramToolTip = address.isEmpty() ? QString() : u"Others"_s;
+    about.SimilarProgramWebAddress = address.isEmpty() ? QString() : u"https://more."_s + address;
+}
+} // namespace
+
+class TestNoticeDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void aboutShowsItsValues();
+    void aboutLinksOpenTheirAddresses();
+    void aboutLeavesOutLinksWithoutAddress();
+    void aboutSaysWhenNoProgramOpensALink();
+    void aboutIsModalOverTheWindow();
+
+    void renewerTellsWhatItFinds_data();
+    void renewerTellsWhatItFinds();
+    void renewerOffersTheWebPage();
+    void renewerIsModalAndNeverEndsTheProgram();
+
+private:
+    UrlRecorder m_urls;
+    QTemporaryDir m_storage;
+};
+
+void TestNoticeDialogs::initTestCase() {
+    LocalWebServer::trustFixtureCertificate();
+    globals::sStoragePath = m_storage.path();
+    for (const QString &scheme : {u"mailto"_s, u"https"_s})
+        QDesktopServices::setUrlHandler(scheme, &m_urls, "open");
+}
+
+void TestNoticeDialogs::cleanup() {
+    m_urls.opened.clear();
+    QDesktopServices::setUrlHandler(u"https"_s, &m_urls, "open");
+}
+
+void TestNoticeDialogs::cleanupTestCase() {
+    for (const QString &scheme : {u"mailto"_s, u"https"_s})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void TestNoticeDialogs::aboutShowsItsValues() {
+    AboutPanel about;
+    fillAbout(about, u"corvane.example"_s);
+    const AboutDialog dialog(about, QIcon());
+
+    QCOMPARE(dialog.windowTitle(), u"About Typeloom"_s);
+    const QStringList texts{labelText(dialog, u"lblTitle"_s),   labelText(dialog, u"lblVersion"_s),
+                            labelText(dialog, u"lblRights"_s),  labelText(dialog, u"lblAuthor"_s),
+                            labelText(dialog, u"lblSupport"_s), labelText(dialog, u"lblCompany"_s)};
+    QCOMPARE(texts, QStringList({u"Typeloom"_s, u"Version: 3.8.0"_s, u"Copyright © 2012–2026"_s,
+                                 u"Author:"_s, u"Support:"_s, u"Corvane Software © 2004–2026"_s}));
+    QCOMPARE(dialog.authorLink()->text(), u"me@corvane.example"_s);
+    QCOMPARE(dialog.supportLink()->text(), u"help@corvane.example"_s);
+    QCOMPARE(dialog.webLink()->text(), u"https://www.corvane.example/"_s);
+    // 0x00BBGGRR: the web address is blue over a red shadow.
+    QCOMPARE(dialog.webLink()->textColor(), QColor(0, 0, 255));
+    QCOMPARE(dialog.webLink()->shadowColor(), QColor(255, 0, 0));
+    QCOMPARE(dialog.similarLink()->text(), u"Others"_s);
+    QCOMPARE(dialog.similarLink()->toolTip(), u"Others"_s);
+    QCOMPARE(dialog.authorLink()->accessibleName(), u"me@corvane.example"_s);
+}
+
+void TestNoticeDialogs::aboutLinksOpenTheirAddresses() {
+    AboutPanel about;
+    fillAbout(about, u"corvane.example"_s);
+    about.MailToSubject = u"Typeloom & more"_s;
+    const AboutDialog dialog(about, QIcon());
+
+    for (LinkButton *link :
+         {dialog.authorLink(), dialog.supportLink(), dialog.webLink(), dialog.similarLink()})
+        link->click();
+    QCOMPARE(m_urls.opened,
+             QList<QUrl>({QUrl(u"mailto:me@corvane.example?subject=Typeloom %26 more"_s),
+                          QUrl(u"mailto:help@corvane.example?subject=Typeloom %26 more"_s),
+                          QUrl(u"https://www.corvane.example/"_s),
+                          QUrl(u"https://more.corvane.example"_s)}));
+    QCOMPARE(QUrlQuery(m_urls.opened.at(0)).queryItemValue(u"subject"_s, QUrl::FullyDecoded),
+             u"Typeloom & more"_s);
+}
+
+void TestNoticeDialogs::aboutLeavesOutLinksWithoutAddress() {
+    AboutPanel about;
+    fillAbout(about, QString());
+    const AboutDialog dialog(about, QIcon());
+
+    QVERIFY(!dialog.authorLink() && !dialog.supportLink() && !dialog.webLink() &&
+            !dialog.similarLink());
+    QCOMPARE(labelText(dialog, u"lblAuthor"_s), u"(none)"_s);
+    QCOMPARE(labelText(dialog, u"lblSupport"_s), u"(none)"_s);
+    QCOMPARE(labelText(dialog, u"lblVersion"_s), u"Version: 3.8.0"_s);
+}
+
+void TestNoticeDialogs::aboutSaysWhenNoProgramOpensALink() {
+    // With no handler of its own the test platform opens nothing, as a
+    // desktop without a browser would.
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    AboutPanel about;
+    fillAbout(about, u"corvane.example"_s);
+    AboutDialog dialog(about, QIcon());
+    dialog.show();
+
+    QCOMPARE(labelText(dialog, u"lblStatus"_s), u"(none)"_s);
+    dialog.webLink()->click();
+    QCOMPARE(labelText(dialog, u"lblStatus"_s),
+             u"No program on this computer opens https://www.corvane.example/."_s);
+}
+
+void TestNoticeDialogs::aboutIsModalOverTheWindow() {
+    QWidget window;
+    window.show();
+    const auto about = ComponentFactory::instance().create<clsAbout>();
+    QVERIFY(about);
+    fillAbout(*about, u"corvane.example"_s);
+    about->gm_Me_Passer = &window;
+
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QString title;
+    QWidget *parent = nullptr;
+    bool iconShown = false;
+    whenModal([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        parent = dialog.parentWidget();
+        const QPixmap shown = dialog.findChild<QLabel *>(u"imgIcon"_s)->pixmap();
+        iconShown = !shown.isNull() && QColor(shown.toImage().pixel(8, 8)) == QColor(Qt::red);
+    });
+    about->ShowSplashScreen(1, QIcon(red));
+    QCOMPARE(title, u"About Typeloom"_s);
+    QCOMPARE(parent, &window);
+    QVERIFY(iconShown);
+}
+
+void TestNoticeDialogs::renewerTellsWhatItFinds_data() {
+    QTest::addColumn<QString>("address"); // "@name": that fixture; "web:name": served over https
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("newer") << "@newer.ini"
+                           << "3.9.1"
+                           << "Typeloom 3.9.1 is available. Typeloom does not install updates "
+                              "itself: get the new version from its web page or through your "
+                              "system's package manager.";
+    QTest::newRow("same") << "@same.ini"
+                          << "3.8.0"
+                          << "You have the newest version of Typeloom.";
+    QTest::newRow("older") << "@older.ini"
+                           << "3.7.12"
+                           << "You have the newest version of Typeloom.";
+    QTest::newRow("malformed") << "@malformed.ini"
+                               << "unknown"
+                               << fixture(u"malformed.ini"_s) + u" names no version of Typeloom."_s;
+    QTest::newRow("missing") << "@missing.ini"
+                             << "unknown" << fixture(u"missing.ini"_s) + u" cannot be read."_s;
+    QTest::newRow("no address")
+        << ""
+        << "unknown"
+        << "No address for update information is set, so Typeloom cannot tell whether a newer "
+           "version exists. To look for newer versions, set UpdateInformation in the "
+           "[Addresses] section of Settings.ini.";
+    QTest::newRow("plain http") << "http://updates.example/t.ini"
+                                << "unknown"
+                                << "The update information address http://updates.example/t.ini "
+                                   "is neither an https:// address, a file:// address nor a path "
+                                   "from the root.";
+    QTest::newRow("web, newer") << "web:newer-updater.ini"
+                                << "3.9.1"
+                                << "Typeloom 3.9.1 is available. Typeloom does not install "
+                                   "updates itself: get the new version from its web page or "
+                                   "through your system's package manager.";
+    QTest::newRow("web, nothing listening")
+        << "https://127.0.0.1:1/update.ini"
+        << "unknown"
+        << "https://127.0.0.1:1/update.ini could not be read: Connection refused";
+}
+
+void TestNoticeDialogs::renewerTellsWhatItFinds() {
+    QFETCH(QString, address);
+    QFETCH(QString, available);
+    QFETCH(QString, status);
+
+    std::unique_ptr<LocalWebServer> server;
+    if (address.startsWith(u'@')) {
+        address = fixture(address.mid(1));
+    } else if (address.startsWith(u"web:")) {
+        server = std::make_unique<LocalWebServer>(LocalWebServer::Mode::Answer,
+                                                  testFiles::readBytes(fixture(address.mid(4))));
+        address = server->url().toString();
+    }
+    const RenewerDialog dialog(address, u"https://www.corvane.example/typeloom/"_s, u"Typeloom"_s,
+                               u"Typeloom"_s, 300080000, QIcon());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isSettled(), 30000);
+    QCOMPARE(labelText(dialog, u"lblInstalled"_s), u"3.8.0"_s);
+    QCOMPARE(labelText(dialog, u"lblAvailable"_s), available);
+    QCOMPARE(labelText(dialog, u"lblStatus"_s), status);
+    if (server)
+        QCOMPARE(testFiles::readBytes(UpdateSource::cacheFile(globals::sStoragePath)),
+                 testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+}
+
+void TestNoticeDialogs::renewerOffersTheWebPage() {
+    const RenewerDialog offering(fixture(u"newer.ini"_s), u"https://www.corvane.example/t/"_s,
+                                 u"Typeloom"_s, u"Typeloom"_s, 300080000, QIcon());
+    offering.findChild<QPushButton *>(u"cmdWebPage"_s)->click();
+    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(u"https://www.corvane.example/t/"_s)});
+
+    const RenewerDialog withoutPage(fixture(u"newer.ini"_s), QString(), u"Typeloom"_s,
+                                    u"Typeloom"_s, 300080000, QIcon());
+    QVERIFY(!withoutPage.findChild<QPushButton *>(u"cmdWebPage"_s)->isEnabled());
+}
+
+void TestNoticeDialogs::renewerIsModalAndNeverEndsTheProgram() {
+    QWidget window;
+    window.show();
+    const auto renewer = ComponentFactory::instance().create<clsRenewer>();
+    QVERIFY(renewer);
+    renewer->gm_Me_Passer = &window;
+
+    QString title;
+    QWidget *parent = nullptr;
+    whenModal([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        parent = dialog.parentWidget();
+    });
+    qint32 version = 300080000;
+    renewer->ShowRenewerDialog(u"typeloom"_s, fixture(u"newer.ini"_s), QString(), u"Typeloom"_s,
+                               u"Typeloom"_s, version, QIcon());
+    QCOMPARE(title, u"Typeloom Update"_s);
+    QCOMPARE(parent, &window);
+    QCOMPARE(version, 300080000);
+    QVERIFY(!renewer->IsAutoUpdateInProgress());
+}
+
+QTEST_MAIN(TestNoticeDialogs)
+#include "tst_noticedialogs.moc"

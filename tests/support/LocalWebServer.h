@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QUrl>
+
+// A web server on 127.0.0.1 for the update checks. An answering server speaks
+// HTTPS with the fixture certificate and answers every request with one body;
+// a silent one takes connections and never says a word, as a server that
+// hangs does. Call trustFixtureCertificate() once so that the program's
+// requests accept the answering server.
+class LocalWebServer : public QObject {
+public:
+    enum class Mode { Answer, Silent };
+
+    explicit LocalWebServer(Mode mode, QByteArray body = {})
+        : m_body(std::move(body)) {
+        if (mode == Mode::Silent) {
+            m_server = new QTcpServer(this);
+        } else {
+            auto *server = new QSslServer(this);
+            server->setSslConfiguration(serverConfiguration());
+            m_server = server;
+        }
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this,
+                &LocalWebServer::takeConnections);
+        m_server->listen(QHostAddress::LocalHost);
+    }
+
+    bool isListening() const { return m_server->isListening(); }
+    QUrl url(const QString &path = QStringLiteral("/update.ini")) const {
+        QUrl url;
+        url.setScheme(QStringLiteral("https"));
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(m_server->serverPort());
+        url.setPath(path);
+        return url;
+    }
+    int connectionCount() const { return m_connections.size(); }
+    void setBody(const QByteArray &body) { m_body = body; }
+
+    static void trustFixtureCertificate() {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificates(QSslCertificate::fromPath(fixture("localhost.crt")));
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+private:
+    static QString fixture(const char *name) {
+        return QStringLiteral(TYPELOOM_TEST_DATA_DIR "/updates/") + QLatin1String(name);
+    }
+
+    static QSslConfiguration serverConfiguration() {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificateChain(QSslCertificate::fromPath(fixture("localhost.crt")));
+        QFile key(fixture("localhost.key"));
+        if (key.open(QIODevice::ReadOnly))
+            configuration.setPrivateKey(QSslKey(&key, QSsl::Ec));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        return configuration;
+    }
+
+    void takeConnections() {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            m_connections.append(socket);
+            if (qobject_cast<QSslServer *>(m_server))
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        }
+    }
+
+    void answer(QTcpSocket *socket) {
+        QByteArray &request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray response =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+            QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer *m_server = nullptr;
+    QByteArray m_body;
+    QList<QPointer<QTcpSocket>> m_connections;
+    QHash<QTcpSocket *, QByteArray> m_requests;
+};
