@@ -64,12 +64,14 @@ void LinkButton::paintEvent(QPaintEvent *) {
         icon().paint(&painter, iconArea);
         area.setLeft(iconArea.right() + 1 + kIconGap);
     }
-    painter.setFont(linkFont());
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    // The shadow is the letters only: a second underline would blur the link.
     if (m_shadow) {
+        painter.setFont(font());
         painter.setPen(*m_shadow);
         painter.drawText(area.translated(kShadowOffset, kShadowOffset), flags, text());
     }
+    painter.setFont(linkFont());
     painter.setPen(textColor());
     painter.drawText(area, flags, text());
     if (hasFocus()) {

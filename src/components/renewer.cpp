@@ -7,11 +7,13 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kIconSize = 48;
 const QString kSettingHint =
     QStringLiteral("To look for newer versions, set UpdateInformation in the [Addresses] "
                    "section of Settings.ini.");
@@ -61,8 +63,17 @@ RenewerDialog::RenewerDialog(const QString &updateInformationAddress, const QStr
     connect(m_webPageButton, &QPushButton::clicked, this, &RenewerDialog::openWebPage);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgIcon"));
+    picture->setPixmap(windowIcon.pixmap(kIconSize, kIconSize));
+    picture->setAlignment(Qt::AlignTop);
+    auto *top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addSpacing(12);
+    top->addLayout(grid, 1);
+
     auto *body = new QVBoxLayout(this);
-    body->addLayout(grid);
+    body->addLayout(top);
     body->addSpacing(8);
     body->addWidget(m_status);
     body->addStretch(1);
