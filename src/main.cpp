@@ -66,13 +66,18 @@ int main(int argc, char **argv) {
     if (!commandLine.acceptRemaining(QApplication::arguments()))
         return EXIT_FAILURE;
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);
-    // Caught only once start-up is done: before that there is nothing to
-    // save, and the default action ends the start-up at once. A request that
-    // comes before the window is shown waits for the event loop.
-    TerminationSignals termination;
-    closeWhenSessionEnds(termination, typeloom->form());
-    typeloom->form().show();
-    const int status = QApplication::exec();
+    // Closed during start-up, by the updater for one: the shutdown has run and
+    // there is no window to show.
+    int status = EXIT_SUCCESS;
+    if (!typeloom->form().isUnloaded()) {
+        // Caught only once start-up is done: before that there is nothing to
+        // save, and the default action ends the start-up at once. A request
+        // that comes before the window is shown waits for the event loop.
+        TerminationSignals termination;
+        closeWhenSessionEnds(termination, typeloom->form());
+        typeloom->form().show();
+        status = QApplication::exec();
+    }
     // A save that failed on the way out must not pass for a clean exit.
     const QStringList failures = typeloom->lifecycle().saveFailures();
     for (const QString &failure : failures)

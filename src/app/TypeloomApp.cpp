@@ -1,5 +1,6 @@
 #include "app/TypeloomApp.h"
 
+#include "app/HelpCommands.h"
 #include "app/LayoutController.h"
 #include "app/Lifecycle.h"
 #include "app/SystemFonts.h"
@@ -42,12 +43,17 @@ TypeloomApp::TypeloomApp(Services services)
     , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
-                                              *m_services.printers)) {
+                                              *m_services.printers))
+    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox)) {
     // The printer selection lists this run's printers collection.
     PrinterCollection &printers = *m_services.printers;
     ComponentFactory::instance().setCreator(
         QString::fromLatin1(clsPrinterSetup::kComponentId),
         [&printers] { return std::make_unique<PrinterSetupComponent>(printers); });
+    // The company object lives only while start-up asks it about a newer
+    // version; its notices during that check reach the Help menu's handlers.
+    QObject::connect(m_lifecycle.get(), &Lifecycle::companyCreated, m_help.get(),
+                     &HelpCommands::listenTo);
 }
 
 TypeloomApp::~TypeloomApp() {

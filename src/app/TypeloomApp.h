@@ -9,6 +9,7 @@ class SystemFonts;
 class CategoryController;
 class ClipboardCommands;
 class FavoritesController;
+class HelpCommands;
 class LayoutController;
 class Lifecycle;
 class CharMapController;
@@ -37,6 +38,7 @@ public:
     Lifecycle &lifecycle() { return *m_lifecycle; }
     PrintCommands &printCommands() { return *m_printCommands; }
     FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
+    HelpCommands &help() { return *m_help; }
 
     // Brings the window's state into being; the caller shows the window.
     void load();
@@ -62,4 +64,5 @@ private:
     std::unique_ptr<FavoritesController> m_favorites;
     std::unique_ptr<LayoutController> m_layout;
     std::unique_ptr<Lifecycle> m_lifecycle;
+    std::unique_ptr<HelpCommands> m_help;
 };

@@ -1,9 +1,9 @@
 #include "components/company.h"
 
-#include "core/globals.h"
 #include "components/programaddresses.h"
 #include "components/updatedownload.h"
 #include "components/updateinformation.h"
+#include "core/globals.h"
 #include "core/inifile.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,9 @@ struct UpdateInformation;
 // machine, a local file or the copy of a web address's answer kept from an
 // earlier download, and leaves a download from that address running in the
 // background, so that the next check sees fresh information.
+//
+// DayCount and ProgramName are kept as the program sets them; nothing here
+// depends on them.
 class Company : public clsCompany {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #include "components/renewer.h"
 
+#include "components/updatedownload.h"
 #include "core/globals.h"
 #include "core/versionnumber.h"
-#include "components/updatedownload.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "components/updateinformation.h"
 
-#include "core/versionnumber.h"
 #include "core/atomicfile.h"
 #include "core/inidocument.h"
 #include "core/paths.h"
+#include "core/versionnumber.h"
 
 #include <QDir>
 #include <QRegularExpression>

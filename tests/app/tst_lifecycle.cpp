@@ -370,6 +370,10 @@ void TestLifecycle::companyChecksForNewerVersion() {
                                             [] { return std::make_unique<FakeCompany>(); });
     Services services = systemServices();
     services.catalogue = std::make_unique<FakeFontCatalogue>();
+    // The Help menu's handler tells the user of the newer version.
+    auto messages = std::make_unique<FakeMessageBox>();
+    const FakeMessageBox &shown = *messages;
+    services.messageBox = std::move(messages);
     TypeloomApp app(std::move(services));
     QList<qint32> notices;
     connect(&app.lifecycle(), &Lifecycle::companyCreated, this, [&](clsCompany &company) {
@@ -381,6 +385,7 @@ void TestLifecycle::companyChecksForNewerVersion() {
     QCOMPARE(FakeCompany::checkedProgram, QStringLiteral("Typeloom"));
     QCOMPARE(FakeCompany::checkedVersion, 300080000);
     QCOMPARE(notices, QList<qint32>{300090000});
+    QCOMPARE(shown.shown().size(), 1);
     QVERIFY(!app.form().oCompany);
 }
 
@@ -389,12 +394,16 @@ void TestLifecycle::versionNumber_data() {
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
     QTest::addColumn<qint64>("packed"); // -1: does not fit
-    QTest::newRow("3.8.0") << 3 << 8 << 0 << qint64(300080000);
-    QTest::newRow("3.10.2") << 3 << 10 << 2 << qint64(300100002);
-    QTest::newRow("0.0.0") << 0 << 0 << 0 << qint64(0);
-    QTest::newRow("minor wider than four digits") << 1 << 12345 << 0 << qint64(1123450000);
-    QTest::newRow("largest that fits") << 21 << 4748 << 3647 << qint64(2147483647);
-    QTest::newRow("one past") << 21 << 4748 << 3648 << qint64(-1);
+    QTest::addColumn<QString>("text");  // the packed number read back
+    QTest::newRow("3.8.0") << 3 << 8 << 0 << qint64(300080000) << "3.8.0";
+    QTest::newRow("3.10.2") << 3 << 10 << 2 << qint64(300100002) << "3.10.2";
+    QTest::newRow("0.0.0") << 0 << 0 << 0 << qint64(0) << "0.0.0";
+    // Packing cannot tell this one from 11.2345.0.
+    QTest::newRow("minor wider than four digits")
+        << 1 << 12345 << 0 << qint64(1123450000) << "11.2345.0";
+    QTest::newRow("largest that fits")
+        << 21 << 4748 << 3647 << qint64(2147483647) << "21.4748.3647";
+    QTest::newRow("one past") << 21 << 4748 << 3648 << qint64(-1) << "";
 }
 
 void TestLifecycle::versionNumber() {
@@ -402,8 +411,10 @@ void TestLifecycle::versionNumber() {
     QFETCH(int, minor);
     QFETCH(int, revision);
     QFETCH(qint64, packed);
+    QFETCH(QString, text);
     const std::optional<qint32> number = packedVersionNumber(major, minor, revision);
     QCOMPARE(number ? qint64(*number) : qint64(-1), packed);
+    QCOMPARE(number ? versionTextOfNumber(*number) : QString(), text);
 }
 
 // The registry of the tests is a folder of their own, set before anything can

@@ -71,12 +71,14 @@ private slots:
     void endingSignalSavesSettings();
     void secondCopyKeepsWhatAnotherSaved();
     void failedSaveOnTheWayOutIsReported();
+    void updaterOpensBeforeTheWindow();
 
 private:
     static QProcessEnvironment desktopEnvironment();
     static QString startVirtualDisplay(QProcess &xvfb);
     static bool windowIsMapped(const QString &display, const QString &title);
-    bool startProgram(QProcess &program);
+    static bool windowIsViewable(const QString &display, const QString &title);
+    bool startProgram(QProcess &program, const QString &title = QStringLiteral("Typeloom"));
     QString storage() const;
 
     QProcess m_xvfb;
@@ -141,9 +143,21 @@ bool TestStartBinary::windowIsMapped(const QString &display, const QString &titl
     return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(quoted);
 }
 
+// Whether a window of exactly that title exists and shows on the display.
+bool TestStartBinary::windowIsViewable(const QString &display, const QString &title) {
+    QProcess xwininfo;
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    xwininfo.setProcessEnvironment(env);
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title});
+    if (!xwininfo.waitForFinished(10000))
+        return false;
+    return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
+}
+
 // Starts a virtual display and the program on it with its storage in the
-// test's own folder; true once the window is mapped.
-bool TestStartBinary::startProgram(QProcess &program) {
+// test's own folder; true once a window of that title is mapped.
+bool TestStartBinary::startProgram(QProcess &program, const QString &title) {
     const QString display = startVirtualDisplay(m_xvfb);
     if (display.isEmpty()) {
         qWarning("Xvfb: %s", m_xvfb.readAllStandardError().constData());
@@ -162,7 +176,7 @@ bool TestStartBinary::startProgram(QProcess &program) {
     bool mapped = false;
     const QDeadlineTimer deadline(kPatience);
     while (!mapped && !deadline.hasExpired() && program.state() == QProcess::Running) {
-        mapped = windowIsMapped(display, QStringLiteral("Typeloom"));
+        mapped = windowIsMapped(display, title);
         if (!mapped)
             QTest::qWait(200);
     }
@@ -338,6 +352,26 @@ void TestStartBinary::failedSaveOnTheWayOutIsReported() {
     QCOMPARE(testFiles::readBytes(favorites), QByteArray("Alpha\r\n"));
     QCOMPARE(testFiles::readBytes(settingsPath(storage())),
              QByteArray("[Settings]\r\nvscVS=100\r\n"));
+}
+
+// Update information that asks for the updater opens it during start-up,
+// before the main window is first shown.
+void TestStartBinary::updaterOpensBeforeTheWindow() {
+    QVERIFY(QDir().mkpath(storage()));
+    QFile settings(settingsPath(storage()));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[Addresses]\r\nUpdateInformation=" TYPELOOM_TEST_DATA_DIR
+                   "/updates/newer-updater.ini\r\n");
+    settings.close();
+
+    QProcess program;
+    const bool updaterShown = startProgram(program, QStringLiteral("Typeloom Update"));
+    const QString display = program.processEnvironment().value(QStringLiteral("DISPLAY"));
+    const bool windowShown = windowIsViewable(display, QStringLiteral("Typeloom"));
+    program.kill();
+    program.waitForFinished(10000);
+    QVERIFY(updaterShown);
+    QVERIFY(!windowShown);
 }
 
 int main(int argc, char **argv) {

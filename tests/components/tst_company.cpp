@@ -1,9 +1,9 @@
-#include "core/globals.h"
 #include "components/clscompany.h"
 #include "components/company.h"
 #include "components/componentfactory.h"
 #include "components/updatedownload.h"
 #include "components/updateinformation.h"
+#include "core/globals.h"
 #include "storage/TestFiles.h"
 #include "support/LocalWebServer.h"
 

@@ -1,10 +1,10 @@
-#include "core/globals.h"
 #include "components/aboutpanel.h"
 #include "components/clsabout.h"
 #include "components/clsrenewer.h"
 #include "components/componentfactory.h"
 #include "components/linkbutton.h"
 #include "components/renewer.h"
+#include "core/globals.h"
 #include "storage/TestFiles.h"
 #include "support/LocalWebServer.h"
 
@@ -44,6 +44,10 @@ void whenModal(std::function<void(QDialog &)> inspect) {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        // For a look at the dialogs: TYPELOOM_SCREENSHOTS names a folder.
+        const QString shots = qEnvironmentVariable("TYPELOOM_SCREENSHOTS");
+        if (!shots.isEmpty())
+            dialog->grab().save(shots + u'/' + dialog->objectName() + u".png"_s);
         inspect(*dialog);
         dialog->close();
     });

@@ -458,6 +458,12 @@ void frmTypeloom::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+void frmTypeloom::setVisible(bool visible) {
+    if (visible && m_closed)
+        return;
+    QMainWindow::setVisible(visible);
+}
+
 void frmTypeloom::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     emit resized();

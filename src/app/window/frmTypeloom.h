@@ -82,6 +82,12 @@ public:
     // lblF(0) to lblF(9) are "0" to "9", lblF(10) to lblF(35) are "A" to "Z".
     static constexpr int kJumpLabelCount = 36;
 
+    // True once the window has been closed. A closed window is never shown
+    // again, even when it was closed before it was first shown: the updater
+    // may close it during start-up.
+    bool isUnloaded() const { return m_closed; }
+    void setVisible(bool visible) override;
+
     // The window's caption when it shows no keystroke hint: the product name.
     static QString baseTitle();
     // The quick-match heading lblDum(2) while no prefix is typed.
