@@ -6,5 +6,6 @@ set(TYPELOOM_PRODUCT "Typeloom")
 # One reverse-DNS id names the desktop entry, the AppStream component, the
 # icon and the window's desktop file, so the desktop ties them together.
 set(TYPELOOM_APP_ID "com.corvanesoftware.Typeloom")
-set(TYPELOOM_HOMEPAGE "https://www.corvanesoftware.com/typeloom")
+# Placeholders in a reserved domain until the maker publishes its pages.
+set(TYPELOOM_HOMEPAGE "https://www.corvane.example/typeloom/")
 set(TYPELOOM_RELEASE_DATE "2026-12-16")

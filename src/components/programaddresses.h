@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/version.h"
+
 #include <QString>
 
 class IniDocument;
@@ -25,8 +27,7 @@ inline constexpr const char *kSupportMailAddress = "support@corvane.example";
 // No update information is published by default, so a start contacts no one
 // until an address is set.
 inline constexpr AddressSetting kUpdateInformation{"Addresses", "UpdateInformation", ""};
-inline constexpr AddressSetting kWebPage{"Addresses", "WebPage",
-                                         "https://www.corvane.example/typeloom/"};
+inline constexpr AddressSetting kWebPage{"Addresses", "WebPage", version::kHomepage};
 inline constexpr AddressSetting kAuthorMail{"Addresses", "AuthorMail", kAuthorMailAddress};
 inline constexpr AddressSetting kSupportMail{"Addresses", "SupportMail", kSupportMailAddress};
 inline constexpr AddressSetting kWebAddress{"Addresses", "WebAddress", kMakerWebAddress};
