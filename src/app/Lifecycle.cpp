@@ -141,8 +141,11 @@ void Lifecycle::startKeepingPosition() {
 void Lifecycle::keepPosition(bool restore) {
     if (!m_form.oPosition)
         return;
+    const bool restoring = restore;
     m_form.oPosition->KeepPosition(m_form, restore, 1, 1, 1, 1, globals::sExeName,
                                    globals::sSettingsFile, 1, 1, 1, 1);
+    if (!restoring && !m_form.oPosition->saveError().isEmpty())
+        recordSaveFailure(globals::sSettingsFile, m_form.oPosition->saveError());
 }
 
 void Lifecycle::checkForNewerVersion() {

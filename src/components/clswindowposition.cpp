@@ -1,6 +1,7 @@
 #include "components/clswindowposition.h"
 
 #include "core/inifile.h"
+#include "core/numerictext.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,10 +36,12 @@ std::optional<int> intValue(const IniDocument &document, const QString &key) {
         document.value(QString::fromLatin1(clsWindowPosition::kSection), key);
     if (!text)
         return std::nullopt;
-    bool ok = false;
-    const qint64 value = text->toLongLong(&ok);
-    return ok ? std::optional<int>(int(std::clamp(value, -kValueLimit, kValueLimit)))
-              : std::nullopt;
+    // Read as the settings' other numbers are: "&H" hexadecimal and
+    // fractions too.
+    const std::optional<double> value = numericValue(*text);
+    if (!value)
+        return std::nullopt;
+    return int(std::clamp(std::nearbyint(*value), double(-kValueLimit), double(kValueLimit)));
 }
 
 // The border and title bar around the window; nothing until it is on screen.
@@ -176,9 +180,10 @@ void clsWindowPosition::KeepPosition(QWidget &window, bool &restore, quint8, qui
                                      const QString &, const QString &settingsFile, qint32, qint32,
                                      qint32, qint32) {
     if (restore) {
-        restorePosition(window, settingsFile);
+        m_placeAtStart = restorePosition(window, settingsFile);
         m_frameWatch = std::make_unique<FrameWatch>(window);
     } else {
+        m_saveError.clear();
         savePosition(window, settingsFile);
     }
 }
@@ -195,16 +200,17 @@ bool clsWindowPosition::isReachable(const QRect &place) {
     return false;
 }
 
-void clsWindowPosition::restorePosition(QWidget &window, const QString &settingsFile) {
+std::optional<clsWindowPosition::Place>
+clsWindowPosition::restorePosition(QWidget &window, const QString &settingsFile) {
     const std::optional<IniDocument> document = loadIniFile(settingsFile);
     if (!document)
-        return;
+        return std::nullopt;
     const std::optional<int> left = intValue(*document, kLeft);
     const std::optional<int> top = intValue(*document, kTop);
     const std::optional<int> width = intValue(*document, kWidth);
     const std::optional<int> height = intValue(*document, kHeight);
     if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
-        return;
+        return std::nullopt;
 
     // A saved size the screen cannot show would make a window larger than
     // the screen, or one the windowing system refuses outright.
@@ -222,11 +228,13 @@ void clsWindowPosition::restorePosition(QWidget &window, const QString &settings
     const QPoint kept = placeOnScreen(start, size + frameSize(window), screen);
     if (reachable || kept != start)
         window.move(kept);
-    if (intValue(*document, kMaximized).value_or(0) != 0)
+    const bool maximized = intValue(*document, kMaximized).value_or(0) != 0;
+    if (maximized)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    return Place{place, savedSize, maximized};
 }
 
-void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) const {
+void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) {
     QPoint place = window.pos();
     QSize size = window.size();
     const bool maximized = window.isMaximized();
@@ -238,17 +246,24 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
         size = window.normalGeometry().size();
     }
 
+    // A window that is where this run found it leaves the file alone, so a
+    // place another copy saved meanwhile stays.
+    if (m_placeAtStart && *m_placeAtStart == Place{place, size, maximized})
+        return;
     // Written into the file as it is now, under the lock that copies of the
     // program share, so that keys another copy saved meanwhile stay.
-    updateIniFile(settingsFile, [&](IniDocument &document) {
-        const QString section = QString::fromLatin1(kSection);
-        document.setValue(section, kLeft, QString::number(place.x()));
-        document.setValue(section, kTop, QString::number(place.y()));
-        document.setValue(section, kWidth, QString::number(size.width()));
-        document.setValue(section, kHeight, QString::number(size.height()));
-        document.setValue(section, kMaximized,
-                          maximized ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    updateIniFile(
+        settingsFile,
+        [&](IniDocument &document) {
+            const QString section = QString::fromLatin1(kSection);
+            document.setValue(section, kLeft, QString::number(place.x()));
+            document.setValue(section, kTop, QString::number(place.y()));
+            document.setValue(section, kWidth, QString::number(size.width()));
+            document.setValue(section, kHeight, QString::number(size.height()));
+            document.setValue(section, kMaximized,
+                              maximized ? QStringLiteral("1") : QStringLiteral("0"));
+        },
+        &m_saveError);
 }
 
 QPoint clsWindowPosition::normalFrameOffset(const QWidget &window) const {

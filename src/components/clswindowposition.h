@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -42,11 +43,16 @@ public:
     // too, and the same keeper saves the normal place right even while the
     // window is maximised.
     // restore false: saves the window's place and size (its normal ones when
-    // it is maximised or minimised). The 8-bit and 32-bit flags are accepted
+    // it is maximised or minimised), unless the window is just where the
+    // restore put it: then the file keeps what it holds, which may be another
+    // copy's newer place. The 8-bit and 32-bit flags are accepted
     // as the program passes them and carry no meaning here.
     virtual void KeepPosition(QWidget &window, bool &restore, quint8, quint8, quint8, quint8,
                               const QString &exeName, const QString &settingsFile, qint32, qint32,
                               qint32, qint32);
+
+    // Why the last save failed; empty when it worked or wrote nothing.
+    QString saveError() const { return m_saveError; }
 
     // True when enough of the top strip of a window at frame rectangle
     // `place` lies on some screen for the user to grab it.
@@ -55,11 +61,22 @@ public:
 private:
     class FrameWatch;
 
-    static void restorePosition(QWidget &window, const QString &settingsFile);
-    void savePosition(const QWidget &window, const QString &settingsFile) const;
+    // A window's normal place and size, and whether it is maximised.
+    struct Place {
+        QPoint place;
+        QSize size;
+        bool maximized = false;
+        bool operator==(const Place &) const = default;
+    };
+
+    // The place the file held, when there was a whole one to restore.
+    static std::optional<Place> restorePosition(QWidget &window, const QString &settingsFile);
+    void savePosition(const QWidget &window, const QString &settingsFile);
     // Where the frame of the window's normal geometry starts, relative to
     // that geometry's inner rectangle.
     QPoint normalFrameOffset(const QWidget &window) const;
 
     std::unique_ptr<FrameWatch> m_frameWatch;
+    std::optional<Place> m_placeAtStart;
+    QString m_saveError;
 };

@@ -31,10 +31,12 @@ bool isEnglishOrUntagged(FcPattern *face, int index) {
     return tag.isEmpty() || tag == "en" || tag.startsWith("en-");
 }
 
+} // namespace
+
 // fontconfig gives a face each family name of its name table in every language
 // the table holds it in. The English or untagged ones are the names; the others
 // translate them. A face named only in other languages keeps its first name.
-QStringList listedNamesOf(FcPattern *face) {
+QStringList listedFamilyNames(FcPattern *face) {
     QStringList names;
     for (int i = 0;; ++i) {
         const QString name = fc::stringOf(face, FC_FAMILY, i);
@@ -51,8 +53,6 @@ QStringList listedNamesOf(FcPattern *face) {
     return names;
 }
 
-} // namespace
-
 FontconfigCatalogue::FontconfigCatalogue(FontconfigLibrary &library)
     : m_library(library) {}
 
@@ -65,7 +65,7 @@ QList<FontFamilyRecord> FontconfigCatalogue::families() const {
     for (FcPattern *face : m_library.faces()) {
         const int fontType = fontTypeOf(face);
         const bool symbol = usesSymbolCmap(face);
-        for (const QString &name : listedNamesOf(face))
+        for (const QString &name : listedFamilyNames(face))
             collector.add(name, fontType, symbol);
     }
     m_families = collector.records();

@@ -2,6 +2,8 @@
 
 #include "fonts/FontCatalogue.h"
 
+#include <fontconfig/fontconfig.h>
+
 class FontconfigLibrary;
 
 // The installed families as the program's own fontconfig configuration lists
@@ -24,3 +26,7 @@ private:
     mutable QList<FontFamilyRecord> m_families;
     mutable int m_generation = -1;
 };
+
+// The names a face is listed under: its English or untagged family names, or
+// its first name when it has no such name.
+QStringList listedFamilyNames(FcPattern *face);

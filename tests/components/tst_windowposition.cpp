@@ -56,6 +56,8 @@ private slots:
     void shownFrameFitsTheScreen();
     void placeSurvivesARun_data();
     void placeSurvivesARun();
+    void placeLeftAsFoundKeepsAnotherCopysPlace();
+    void failedSaveSaysWhy();
 
 private:
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("Settings.ini")); }
@@ -166,6 +168,12 @@ void TestWindowPosition::restore_data() {
     QTest::newRow("place near the integer limits")
         << QByteArray("Left=2147483647\r\nTop=-2147483648\r\nWidth=400\r\nHeight=300\r\n") << start
         << size;
+    // Hand-edited numbers read as the settings' other numbers do.
+    const QPoint edited = origin + QPoint(20, 30);
+    QTest::newRow("hexadecimal, quoted and fractional")
+        << "Left=&H" + QByteArray::number(edited.x(), 16) + "\r\nTop=\"" +
+               QByteArray::number(edited.y()) + "\"\r\nWidth=399.6\r\nHeight=300\r\n"
+        << edited << size;
     QTest::newRow("place beyond the integer range")
         << QByteArray("Left=-99999999999\r\nTop=40\r\nWidth=400\r\nHeight=300\r\n") << start
         << size;
@@ -244,6 +252,46 @@ void TestWindowPosition::placeSurvivesARun() {
     keepPosition(*keeper, window, false, settingsFile());
 
     QCOMPARE(testFiles::readBytes(settingsFile()), file(maximizeWhileRunning));
+}
+
+// A run that leaves the window where it found it keeps the place another
+// copy saved meanwhile; once the window moves, this run's place wins.
+void TestWindowPosition::placeLeftAsFoundKeepsAnotherCopysPlace() {
+    const QRect place(m_screen.topLeft() + QPoint(50, 60), QSize(400, 300));
+    QVERIFY(testFiles::writeBytes(settingsFile(), positionSection(place, 0)));
+    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
+    QVERIFY(keeper);
+    QWidget window;
+    keepPosition(*keeper, window, true, settingsFile());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QByteArray another = positionSection(place.translated(70, 80), 1);
+    QVERIFY(testFiles::writeBytes(settingsFile(), another));
+    keepPosition(*keeper, window, false, settingsFile());
+    QCOMPARE(testFiles::readBytes(settingsFile()), another);
+
+    window.move(place.topLeft() + QPoint(5, 5));
+    keepPosition(*keeper, window, false, settingsFile());
+    QCOMPARE(testFiles::readBytes(settingsFile()), positionSection(place.translated(5, 5), 0));
+    QCOMPARE(keeper->saveError(), QString());
+}
+
+// A save that cannot write says why, and the next good one clears it.
+void TestWindowPosition::failedSaveSaysWhy() {
+    const QString blocker = m_dir->filePath(QStringLiteral("file"));
+    QVERIFY(testFiles::writeBytes(blocker, "not a folder"));
+    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
+    QVERIFY(keeper);
+    QWidget window;
+    window.resize(400, 300);
+    keepPosition(*keeper, window, false, blocker + QStringLiteral("/Settings.ini"));
+    QVERIFY(!keeper->saveError().isEmpty());
+    QCOMPARE(testFiles::readBytes(blocker), QByteArray("not a folder"));
+
+    keepPosition(*keeper, window, false, settingsFile());
+    QCOMPARE(keeper->saveError(), QString());
+    QVERIFY(testFiles::readBytes(settingsFile()).startsWith("[Window Position]"));
 }
 
 int main(int argc, char **argv) {

@@ -17,6 +17,8 @@ private slots:
     void familyKinds();
     void eachNameOnce();
     void namesAreFamiliesQtApplies();
+    void translatedNamesLeftOut_data();
+    void translatedNamesLeftOut();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -96,4 +98,42 @@ void TestFontconfigCatalogue::namesAreFamiliesQtApplies() {
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestFontconfigCatalogue)
+void TestFontconfigCatalogue::translatedNamesLeftOut_data() {
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("languages"); // empty: the face tags none
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("untagged") << QStringList{"Alpha"} << QStringList() << QStringList{"Alpha"};
+    QTest::newRow("English and Japanese")
+        << QStringList{"Alpha", "Arufa"} << QStringList{"en", "ja"} << QStringList{"Alpha"};
+    QTest::newRow("Japanese first")
+        << QStringList{"Arufa", "Alpha"} << QStringList{"ja", "en"} << QStringList{"Alpha"};
+    QTest::newRow("regional English")
+        << QStringList{"Alpha", "Alfa"} << QStringList{"en-us", "de"} << QStringList{"Alpha"};
+    QTest::newRow("two English names")
+        << QStringList{"Alpha", "Alpha Condensed"} << QStringList{"en", "en"}
+        << QStringList{"Alpha", "Alpha Condensed"};
+    QTest::newRow("no English name")
+        << QStringList{"Alfa", "Alpha"} << QStringList{"de", "fr"} << QStringList{"Alfa"};
+    // "english" is no tag of English.
+    QTest::newRow("tag that only begins like English")
+        << QStringList{"Alpha", "Other"} << QStringList{"english", "en"} << QStringList{"Other"};
+}
+
+void TestFontconfigCatalogue::translatedNamesLeftOut() {
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, listed);
+
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> face(FcPatternCreate(),
+                                                                       &FcPatternDestroy);
+    for (const QString &family : families)
+        FcPatternAddString(face.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    for (const QString &language : languages)
+        FcPatternAddString(face.get(), FC_FAMILYLANG,
+                           reinterpret_cast<const FcChar8 *>(language.toUtf8().constData()));
+    QCOMPARE(listedFamilyNames(face.get()), listed);
+}
+
 #include "tst_fontconfigcatalogue.moc"
