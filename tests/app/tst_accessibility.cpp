@@ -283,6 +283,10 @@ void TestAccessibility::darkPaletteKeepsEveryCaptionReadable() {
         const double least = widget->isEnabled() ? 4.5 : 2.0;
         QVERIFY2(ratio >= least, qPrintable(name + QStringLiteral(": ") + QString::number(ratio)));
     }
+    // For a look at the window: TYPELOOM_SCREENSHOTS names a folder.
+    const QString shots = qEnvironmentVariable("TYPELOOM_SCREENSHOTS");
+    if (!shots.isEmpty())
+        f.form.grab().save(shots + QStringLiteral("/dark-%1.png").arg(switchedWhileRunning));
 }
 
 QTEST_MAIN(TestAccessibility)
