@@ -72,6 +72,7 @@ private slots:
     void cleanup();
 
     void minimumOuterSizeOnceFramed();
+    void firstWindowOpensAtDesignSize();
     void normalPlaceSurvivesMaximisedRun_data();
     void normalPlaceSurvivesMaximisedRun();
     void wholeFrameOnScreen_data();
@@ -222,6 +223,23 @@ void TestWindowManager::minimumOuterSizeOnceFramed() {
         },
         &last);
     QVERIFY2(atMinimum, qPrintable(describe(last)));
+}
+
+// Without a saved place the window opens at its design size, raised only as
+// far as the minimum needs once the frame is known: the client is not held at
+// the minimum counted without a frame, which made the first window taller and
+// wider than the design.
+void TestWindowManager::firstWindowOpensAtDesignSize() {
+    QVERIFY(startProgram());
+    const QSize minimum(619, 473);
+    std::optional<Placement> last;
+    const bool settled = waitForPlacement(
+        [&](const Placement &p) {
+            return p.outer().width() == minimum.width() && p.outer().height() >= minimum.height() &&
+                   p.client.height() < minimum.height();
+        },
+        &last);
+    QVERIFY2(settled, qPrintable(describe(last)));
 }
 
 void TestWindowManager::normalPlaceSurvivesMaximisedRun_data() {
