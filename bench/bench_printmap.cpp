@@ -3,10 +3,12 @@
 // with no layout arithmetic, no error steps and no font resolution. The ratio
 // of the two is the cost of the printout's own work.
 #include "BenchSupport.h"
+#include "app/SystemFonts.h"
 #include "app/window/MessageBox.h"
 #include "app/window/frmTypeloom.h"
 #include "core/codepage.h"
 #include "core/globals.h"
+#include "fonts/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/PdfFileDialog.h"
 #include "printing/PrinterCollection.h"
@@ -19,6 +21,10 @@
 using namespace Typeloom;
 
 namespace {
+
+// Set up as the program sets its fonts up, so the printout gives Qt its fonts
+// as it does in use.
+SystemFonts *fonts = nullptr;
 
 class PdfOnly : public PrinterCollection {
 public:
@@ -58,7 +64,8 @@ void BM_PrintMapToPdf(benchmark::State &state) {
     QFont font = form.lstChrs->font();
     font.setFamily(QStringLiteral("DejaVu Sans"));
     form.lstChrs->setFont(font);
-    QtPrinter printer(printers, fileDialog);
+    FontconfigInstalledFonts installed(fonts->library(), fonts->qtFonts());
+    QtPrinter printer(printers, fileDialog, installed);
     ChrMapPrintout printout(form, printer, messages);
     for (auto _ : state)
         printout.PrintChrMap(0);
@@ -98,5 +105,8 @@ BENCHMARK(BM_BarePainterMap)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
+    SystemFonts systemFonts;
+    systemFonts.installWindowFaces();
+    fonts = &systemFonts;
     return runWidgetBenchmarks(argc, argv);
 }

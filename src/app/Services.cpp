@@ -2,6 +2,7 @@
 
 #include "app/SystemFonts.h"
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigInstalledFonts.h"
 #include "fonts/FontconfigLoadCheck.h"
 #include "printing/QtPrinter.h"
 
@@ -12,10 +13,13 @@ Services Services::system(SystemFonts &fonts) {
     services.catalogue = std::make_unique<FontconfigCatalogue>(fonts.library());
     services.fontLoadCheck =
         std::make_unique<FontconfigLoadCheck>(fonts.library(), fonts.qtFonts());
+    services.installedFonts =
+        std::make_unique<FontconfigInstalledFonts>(fonts.library(), fonts.qtFonts());
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
     services.printers = std::make_unique<CupsPrinterCollection>();
     services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
-    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
+    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
+                                                   *services.installedFonts);
     return services;
 }

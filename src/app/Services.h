@@ -4,6 +4,7 @@
 #include "app/window/MessageBox.h"
 #include "fonts/FontCatalogue.h"
 #include "fonts/FontLoadCheck.h"
+#include "fonts/InstalledFonts.h"
 #include "printing/PdfFileDialog.h"
 #include "printing/Printer.h"
 #include "printing/PrinterCollection.h"
@@ -16,11 +17,13 @@ class SystemFonts;
 struct Services {
     std::unique_ptr<FontCatalogue> catalogue;
     std::unique_ptr<FontLoadCheck> fontLoadCheck;
+    // The families the printouts look up and give to Qt.
+    std::unique_ptr<InstalledFonts> installedFonts;
     std::unique_ptr<Typeloom::MessageBox> messageBox;
     std::unique_ptr<Typeloom::Clipboard> clipboard;
     std::unique_ptr<PrinterCollection> printers;
     std::unique_ptr<PdfFileDialog> pdfFileDialog;
-    // The current printer, over the two above.
+    // The current printer, over the two above and the installed fonts.
     std::unique_ptr<Printer> printer;
 
     // The real services of the desktop session, over the installed fonts.

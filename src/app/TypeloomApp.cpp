@@ -38,18 +38,21 @@ TypeloomApp::TypeloomApp(Services services)
                                                     *m_clipboardCommands, *m_chrMapPrinter))
     , m_printCommands(
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
-    , m_fixedPitchList(
-          std::make_unique<FixedPitchList>(*m_form, *m_services.printer, *m_services.messageBox))
+    , m_fixedPitchList(std::make_unique<FixedPitchList>(
+          *m_form, *m_services.printer, *m_services.installedFonts, *m_services.messageBox))
     , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
                                               *m_services.printers))
     , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox)) {
-    // The printer selection lists this run's printers collection.
+    // The printer selection lists this run's printers collection and tells
+    // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;
+    Typeloom::MessageBox &messageBox = *m_services.messageBox;
     ComponentFactory::instance().setCreator(
-        QString::fromLatin1(clsPrinterSetup::kComponentId),
-        [&printers] { return std::make_unique<PrinterSetupComponent>(printers); });
+        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox] {
+            return std::make_unique<PrinterSetupComponent>(printers, messageBox);
+        });
     // The company object lives only while start-up asks it about a newer
     // version; its notices during that check reach the Help menu's handlers.
     QObject::connect(m_lifecycle.get(), &Lifecycle::companyCreated, m_help.get(),

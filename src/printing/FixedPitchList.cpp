@@ -4,6 +4,7 @@
 #include "app/window/frmTypeloom.h"
 #include "core/codepage.h"
 #include "core/globals.h"
+#include "fonts/InstalledFonts.h"
 #include "printing/Printer.h"
 
 #include <cmath>
@@ -26,11 +27,12 @@ std::optional<double> wholeTwips(const FixedPitchList::TextWidth &textWidth, con
 }
 } // namespace
 
-FixedPitchList::FixedPitchList(frmTypeloom &form, Printer &printer, MessageBox &messageBox,
-                               QObject *parent)
+FixedPitchList::FixedPitchList(frmTypeloom &form, Printer &printer, InstalledFonts &fonts,
+                               MessageBox &messageBox, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_printer(printer)
+    , m_fonts(fonts)
     , m_messageBox(messageBox) {
     connect(m_form.Command1, &CommandButton::clickRaised, this,
             &FixedPitchList::PrintFixedPitchFonts);
@@ -51,11 +53,13 @@ bool FixedPitchList::IsFixedPitch(const TextWidth &textWidth) {
 
 void FixedPitchList::PrintFixedPitchFonts() {
     const QString savedFont = m_printer.FontName();
-    const TextWidth measure = [this](const QString &text) { return m_form.TextWidth(text); };
+    const TextWidth measure = [this](const QString &text) -> std::optional<double> {
+        return m_form.TextWidth(text);
+    };
     for (const QString &name : m_form.fntLst->items()) {
-        m_form.setFontName(name);
-        m_form.setFontSize(kListPoints);
-        if (!IsFixedPitch(measure))
+        const bool measurable = isMeasurable(name);
+        setWindowFont(name);
+        if (!measurable || !IsFixedPitch(measure))
             continue;
         setPrinterFont(name);
         // The name is printed in its own font, the verdict in the saved one.
@@ -65,10 +69,22 @@ void FixedPitchList::PrintFixedPitchFonts() {
         if (!print(kTrue))
             break;
     }
-    m_form.setFontName(savedFont);
-    m_form.setFontSize(kListPoints);
+    setWindowFont(savedFont);
     if (const PrinterStatus ended = m_printer.EndDoc(); !ended.isDone())
         reportFailure(ended);
+}
+
+// Qt measures only the families it was given, and any other name in a
+// substitute: a family that is not installed, or whose files Qt cannot read,
+// cannot be measured.
+bool FixedPitchList::isMeasurable(const QString &name) {
+    return m_fonts.isInstalled(name) && m_fonts.addToQt(name);
+}
+
+void FixedPitchList::setWindowFont(const QString &name) {
+    m_form.setFontName(name);
+    m_form.setFontStyleName(m_fonts.styleNameFor(name));
+    m_form.setFontSize(kListPoints);
 }
 
 void FixedPitchList::setPrinterFont(const QString &name) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class frmTypeloom;
+class InstalledFonts;
 namespace Typeloom {
 class MessageBox;
 }
@@ -22,8 +23,8 @@ public:
     // cannot be measured.
     using TextWidth = std::function<std::optional<double>(const QString &)>;
 
-    FixedPitchList(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox,
-                   QObject *parent = nullptr);
+    FixedPitchList(frmTypeloom &form, Printer &printer, InstalledFonts &fonts,
+                   Typeloom::MessageBox &messageBox, QObject *parent = nullptr);
 
     // True when the space and every character of codes 65 to 122 measure the
     // same whole number of twips. A font that cannot be measured is not
@@ -37,8 +38,11 @@ private:
     bool print(const QString &text);
     void reportFailure(const PrinterStatus &status);
     void setPrinterFont(const QString &name);
+    void setWindowFont(const QString &name);
+    bool isMeasurable(const QString &name);
 
     frmTypeloom &m_form;
     Printer &m_printer;
+    InstalledFonts &m_fonts;
     Typeloom::MessageBox &m_messageBox;
 };

@@ -1,5 +1,7 @@
 #include "printing/PrinterSetupComponent.h"
 
+#include "app/window/MessageBox.h"
+#include "core/inifile.h"
 #include "printing/PrinterCollection.h"
 #include "printing/PrinterSetupDialog.h"
 #include "storage/modSect.h"
@@ -45,15 +47,39 @@ public:
         return choice;
     }
 
-    void write(const PrinterChoice &choice) const {
-        modSect::WriteIniValue(m_section, kPrinterKey, choice.printerName, m_file);
-        write(kPaperBinKey, choice.paperBin);
-        write(kPaperSizeKey, choice.paperSize);
-        write(kColorModeKey, choice.colorMode);
-        write(kCopiesKey, choice.copies);
-        write(kOrientationKey, choice.orientation);
-        write(kDuplexKey, choice.duplex);
-        write(kPrintQualityKey, choice.printQuality);
+    // All the values in one write, so a choice is saved whole or not at all;
+    // the reason when it could not be.
+    std::optional<QString> write(const PrinterChoice &choice) const {
+        const QList<std::pair<QString, QString>> values = {
+            {kPrinterKey, choice.printerName},
+            {kPaperBinKey, QString::number(choice.paperBin)},
+            {kPaperSizeKey, QString::number(choice.paperSize)},
+            {kColorModeKey, QString::number(choice.colorMode)},
+            {kCopiesKey, QString::number(choice.copies)},
+            {kOrientationKey, QString::number(choice.orientation)},
+            {kDuplexKey, QString::number(choice.duplex)},
+            {kPrintQualityKey, QString::number(choice.printQuality)},
+        };
+        bool stored = true;
+        QString reason;
+        const bool written = updateIniFile(
+            m_file,
+            [&](IniDocument &document) {
+                IniDocument changed = document;
+                for (const auto &[key, value] : values) {
+                    if (!changed.setValue(m_section, key, value)) {
+                        stored = false;
+                        return;
+                    }
+                }
+                document = changed;
+            },
+            &reason);
+        if (written && !stored)
+            reason = QStringLiteral("the file cannot hold the section [%1]").arg(m_section);
+        if (written && stored)
+            return std::nullopt;
+        return reason;
     }
 
 private:
@@ -65,10 +91,6 @@ private:
         const qint32 value = number(key);
         return value == static_cast<qint16>(value) ? static_cast<qint16>(value) : 0;
     }
-    void write(const QString &key, qint32 value) const {
-        modSect::WriteIniValue(m_section, key, QString::number(value), m_file);
-    }
-
     QString m_section;
     QString m_file;
 };
@@ -83,8 +105,10 @@ PrinterChoice defaultChoice(const PrinterCollection &printers) {
 
 } // namespace
 
-PrinterSetupComponent::PrinterSetupComponent(PrinterCollection &printers)
-    : m_printers(printers) {}
+PrinterSetupComponent::PrinterSetupComponent(PrinterCollection &printers,
+                                             Typeloom::MessageBox &messageBox)
+    : m_printers(printers)
+    , m_messageBox(messageBox) {}
 
 qint32 PrinterSetupComponent::ShowPrinterSelectDialog(QString &exeName, QString &settingsFile) {
     const ChoiceFile file(exeName, settingsFile);
@@ -93,7 +117,14 @@ qint32 PrinterSetupComponent::ShowPrinterSelectDialog(QString &exeName, QString 
                               QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return 0;
-    file.write(dialog.choice());
+    if (const std::optional<QString> reason = file.write(dialog.choice())) {
+        m_messageBox.show(QApplication::activeWindow(),
+                          QStringLiteral("The printer choice could not be saved in \"%1\": %2.")
+                              .arg(settingsFile, *reason),
+                          Typeloom::MessageBox::Buttons::Ok, Typeloom::MessageBox::Icon::Warning,
+                          exeName + QStringLiteral(" Error"));
+        return 0;
+    }
     return 1;
 }
 

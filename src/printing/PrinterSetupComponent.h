@@ -4,14 +4,18 @@
 
 class PrinterCollection;
 struct PrinterChoice;
+namespace Typeloom {
+class MessageBox;
+}
 
 // The printer selection: a dialog over the printers collection. It remembers
 // the program's choice in a section of the settings file it is given, named
 // after the program, by printer name, so a queue added or removed later does
-// not shift the choice to another printer.
+// not shift the choice to another printer. A choice that cannot be saved is
+// not confirmed: the user is told why, and nothing is applied.
 class PrinterSetupComponent : public clsPrinterSetup {
 public:
-    explicit PrinterSetupComponent(PrinterCollection &printers);
+    PrinterSetupComponent(PrinterCollection &printers, Typeloom::MessageBox &messageBox);
 
     qint32 ShowPrinterSelectDialog(QString &exeName, QString &settingsFile) override;
     qint32 RecallProgramPrinter(qint16 &printerIndex, qint32 &paperBin, qint32 &paperSize,
@@ -21,4 +25,5 @@ public:
 
 private:
     PrinterCollection &m_printers;
+    Typeloom::MessageBox &m_messageBox;
 };

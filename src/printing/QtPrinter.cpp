@@ -48,9 +48,10 @@ std::optional<qint16> knownCode(int code) {
 
 } // namespace
 
-QtPrinter::QtPrinter(PrinterCollection &printers, PdfFileDialog &fileDialog)
+QtPrinter::QtPrinter(PrinterCollection &printers, PdfFileDialog &fileDialog, InstalledFonts &fonts)
     : m_printers(printers)
-    , m_fileDialog(fileDialog) {
+    , m_fileDialog(fileDialog)
+    , m_fonts(fonts) {
     const QList<PrinterDescription> all = m_printers.printers();
     const QString defaultName = m_printers.defaultPrinterName();
     const auto isDefault = [&defaultName](const PrinterDescription &p) {
@@ -253,6 +254,9 @@ QPointF QtPrinter::toDevice(QPointF twips) const {
 PrinterStatus QtPrinter::Print(const QString &text) {
     if (const PrinterStatus opened = openDocument(); !opened.isDone())
         return opened;
+    if (!m_fonts.isReadable(m_fontName))
+        return printerError(
+            QObject::tr("the font files of \"%1\" could not be read").arg(m_fontName));
     const QFont font = currentFont();
     const QFontMetricsF metrics(font, m_device.get());
     if (m_document == Document::Open) {

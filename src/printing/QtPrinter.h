@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class InstalledFonts;
 class PdfFileDialog;
 class QPrinter;
 
@@ -18,9 +19,12 @@ class QPrinter;
 // A queue prints through CUPS. "Print to PDF" asks where to save when the
 // document opens; when the user cancels, the document is drawn nowhere and
 // ends without writing a file.
+//
+// Fonts are looked up among the installed ones and given to Qt before they
+// are measured or drawn.
 class QtPrinter : public Printer {
 public:
-    QtPrinter(PrinterCollection &printers, PdfFileDialog &fileDialog);
+    QtPrinter(PrinterCollection &printers, PdfFileDialog &fileDialog, InstalledFonts &fonts);
     ~QtPrinter() override;
 
     PrinterStatus SelectPrinter(int index) override;

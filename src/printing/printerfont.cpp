@@ -1,10 +1,9 @@
 #include "printing/printerfont.h"
 
 #include "core/codepage.h"
+#include "fonts/InstalledFonts.h"
 #include "fonts/glyphcoverage.h"
 #include "fonts/symbolglyph.h"
-
-#include <QFontDatabase>
 
 #include <array>
 
@@ -24,10 +23,6 @@ constexpr std::array<MetricTwins, 3> kMetricTwins = {{
      {QLatin1StringView("Liberation Mono"), QLatin1StringView("Cousine")}},
 }};
 
-bool isInstalledOutline(const QString &family) {
-    return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
-}
-
 // The code from 0x80 to 0x9F whose Windows-1252 character lies above U+00FF
 // (the only ones a symbol face keeps elsewhere); -1 for any other character.
 int codeOfCharacter(QChar character) {
@@ -42,29 +37,37 @@ int codeOfCharacter(QChar character) {
 
 } // namespace
 
-QString installedFaceFor(const QString &family) {
-    if (isInstalledOutline(family))
+QString installedFaceFor(const QString &family, const InstalledFonts &installed) {
+    if (installed.hasOutlines(family))
         return family;
     for (const MetricTwins &twins : kMetricTwins) {
         if (family.compare(twins.design, Qt::CaseInsensitive) != 0)
             continue;
         for (QLatin1StringView substitute : twins.substitutes) {
-            if (isInstalledOutline(substitute))
+            if (installed.hasOutlines(substitute))
                 return substitute;
         }
     }
     return family;
 }
 
+PrinterFontResolver::PrinterFontResolver(InstalledFonts &installed)
+    : m_installed(installed) {}
+
 QFont PrinterFontResolver::font(const QString &family, double points, bool bold, bool italic) {
     const Face &face = faceOf(family);
     QFont result(face.installedFamily);
+    result.setStyleName(face.styleName);
     result.setPointSizeF(points);
     result.setBold(bold);
     result.setItalic(italic);
     if (face.drawsOwnCharacters)
         result.setStyleStrategy(QFont::NoFontMerging);
     return result;
+}
+
+bool PrinterFontResolver::isReadable(const QString &family) {
+    return faceOf(family).readable;
 }
 
 QString PrinterFontResolver::drawableText(const QString &family, const QString &text) {
@@ -83,8 +86,12 @@ const PrinterFontResolver::Face &PrinterFontResolver::faceOf(const QString &fami
     if (found != m_faces.constEnd())
         return *found;
     Face face;
-    face.installedFamily = installedFaceFor(family);
-    face.raw = QRawFont::fromFont(QFont(face.installedFamily));
+    face.installedFamily = installedFaceFor(family, m_installed);
+    face.readable = m_installed.addToQt(face.installedFamily);
+    face.styleName = m_installed.styleNameFor(face.installedFamily);
+    QFont regular(face.installedFamily);
+    regular.setStyleName(face.styleName);
+    face.raw = QRawFont::fromFont(regular);
     face.drawsOwnCharacters = drawsAnyEightBitCode(face.raw);
     return *m_faces.insert(family, face);
 }

@@ -21,6 +21,20 @@ inline QString text(const QString &pdf) {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
+// The names of the fonts embedded in the document, without the subset tag
+// ("LiberationSerif" for "ABCDEF+LiberationSerif").
+inline QStringList fonts(const QString &pdf) {
+    const QStringList lines =
+        run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    QStringList names;
+    // Two heading lines, then one font a line, its name first.
+    for (const QString &line : lines.mid(2)) {
+        const QString name = line.section(u' ', 0, 0);
+        names.append(name.mid(name.indexOf(u'+') + 1));
+    }
+    return names;
+}
+
 struct Info {
     int pages = 0;
     double width = 0; // points

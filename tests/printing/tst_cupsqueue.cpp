@@ -8,6 +8,7 @@
 #include "printing/QtPrinter.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFontCatalogue.h"
+#include "support/FakeInstalledFonts.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
 
@@ -31,13 +32,15 @@ struct Run {
         services.catalogue = std::make_unique<FakeFontCatalogue>(
             QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
         services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
+        services.installedFonts = std::make_unique<FakeInstalledFonts>();
         auto box = std::make_unique<FakeMessageBox>();
         messages = box.get();
         services.messageBox = std::move(box);
         services.clipboard = std::make_unique<FakeClipboard>();
         services.printers = std::make_unique<CupsPrinterCollection>();
         services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
-        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
+        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
+                                                       *services.installedFonts);
         printer = services.printer.get();
         app = std::make_unique<TypeloomApp>(std::move(services));
         app->load();
@@ -90,12 +93,13 @@ private slots:
     void mapPrintedOnTheQueueArrivesAsPdf() {
         CupsPrinterCollection printers;
         FakePdfFileDialog fileDialog;
+        FakeInstalledFonts fonts;
         FakeMessageBox messages;
         frmTypeloom form;
         QFont font = form.lstChrs->font();
         font.setFamily(QStringLiteral("DejaVu Sans"));
         form.lstChrs->setFont(font);
-        QtPrinter printer(printers, fileDialog);
+        QtPrinter printer(printers, fileDialog, fonts);
         QVERIFY(printer.SelectPrinter(0).isDone());
         QCOMPARE(printer.DeviceName(), kQueue);
 

@@ -1,7 +1,9 @@
 #include "app/window/frmTypeloom.h"
 #include "core/globals.h"
+#include "fonts/FontconfigInstalledFonts.h"
 #include "printing/FixedPitchList.h"
 #include "support/FakeMessageBox.h"
+#include "support/ProgramFonts.h"
 #include "support/RecordingPrinter.h"
 
 #include <QTest>
@@ -30,6 +32,8 @@ class tst_FixedPitch : public QObject {
 
 private:
     frmTypeloom m_form;
+    FontconfigInstalledFonts m_fonts{ProgramFonts::instance().fonts().library(),
+                                     ProgramFonts::instance().fonts().qtFonts()};
     FakeMessageBox m_messages;
 
     void listFonts(const QStringList &names) {
@@ -69,6 +73,9 @@ private slots:
         QCOMPARE(FixedPitchList::IsFixedPitch(widths(letters, except, failing)), fixed);
     }
 
+    // Qt started with the window's faces only, so each font is given to it
+    // before it is measured; a family that is not installed is not measured
+    // in a stand-in.
     void measuresTheWindowsOwnFont_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("fixed");
@@ -80,18 +87,17 @@ private slots:
     void measuresTheWindowsOwnFont() {
         QFETCH(QString, family);
         QFETCH(bool, fixed);
-        m_form.setFontName(family);
-        m_form.setFontSize(8);
-        QCOMPARE(FixedPitchList::IsFixedPitch(
-                     [this](const QString &text) { return m_form.TextWidth(text); }),
-                 fixed);
+        listFonts({family});
+        RecordingPrinter printer(11000, 15000);
+        FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
+        QCOMPARE(printer.calls.contains(QStringLiteral("Print 'True' @0,160")), fixed);
     }
 
     void printsEachFixedPitchNameInItselfThenTrue() {
         listFonts({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
                    QStringLiteral("Liberation Mono")});
         RecordingPrinter printer(11000, 15000, QStringLiteral("Arial"));
-        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
         const auto entry = [](const QString &name) {
             return QStringList{QStringLiteral("Font ") + name,
                                QStringLiteral("Size 8"),
@@ -119,7 +125,7 @@ private slots:
     void noFixedPitchFontStillEndsTheDocument() {
         listFonts({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")});
         RecordingPrinter printer(11000, 15000);
-        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
         QCOMPARE(printer.calls, QStringList{QStringLiteral("EndDoc")});
     }
 
@@ -129,7 +135,7 @@ private slots:
         listFonts({QStringLiteral("DejaVu Sans Mono")});
         RecordingPrinter printer(11000, 15000, QStringLiteral("Arial"));
         printer.failNext(QStringLiteral("Print"), 1);
-        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
         QCOMPARE(printer.calls.filter(QStringLiteral("Print")),
                  (QStringList{QStringLiteral("Print failed"), QStringLiteral("Print 'ERROR:' @0,0"),
                               QStringLiteral("Print 'True' @0,160")}));
@@ -137,7 +143,7 @@ private slots:
 
         printer.calls.clear();
         printer.failNext(QStringLiteral("Print"), 2);
-        FixedPitchList(m_form, printer, m_messages).PrintFixedPitchFonts();
+        FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
         QCOMPARE(printer.calls.filter(QStringLiteral("Print")),
                  (QStringList{QStringLiteral("Print failed"), QStringLiteral("Print failed")}));
         QCOMPARE(printer.calls.last(), QStringLiteral("EndDoc"));
@@ -146,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FixedPitch)
+TYPELOOM_PROGRAM_FONTS_MAIN(tst_FixedPitch)
 #include "tst_fixedpitch.moc"

@@ -8,6 +8,7 @@
 #include "storage/modSect.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFontCatalogue.h"
+#include "support/FakeInstalledFonts.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
 #include "support/RecordingPrinter.h"
@@ -26,6 +27,7 @@ Services fakeServices() {
     services.catalogue = std::make_unique<FakeFontCatalogue>(
         QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
     services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
+    services.installedFonts = std::make_unique<FakeInstalledFonts>();
     services.messageBox = std::make_unique<FakeMessageBox>();
     services.clipboard = std::make_unique<FakeClipboard>();
     services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
@@ -64,7 +66,8 @@ struct Run {
         Services services = fakeServices();
         services.printers = std::make_unique<FakePrinterCollection>(
             printers, printers.isEmpty() ? QString() : printers.first().name);
-        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog);
+        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
+                                                       *services.installedFonts);
         printer = services.printer.get();
         app = std::make_unique<TypeloomApp>(std::move(services));
         app->load();

@@ -1,6 +1,7 @@
 #include "DialogDriver.h"
 #include "printing/PrinterSetupComponent.h"
 #include "storage/modSect.h"
+#include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
 
 #include <QTemporaryDir>
@@ -44,10 +45,11 @@ private:
     QString m_exeName = QStringLiteral("Typeloom");
     FakePrinterCollection m_printers{{laser(), CupsPrinterCollection::pdfPrinter()},
                                      CupsPrinterCollection::pdfPrinterName()};
+    FakeMessageBox m_messages;
 
     Recalled recall() {
         Recalled r;
-        PrinterSetupComponent setup(m_printers);
+        PrinterSetupComponent setup(m_printers, m_messages);
         r.result = setup.RecallProgramPrinter(r.index, r.paperBin, r.paperSize, r.colorMode,
                                               r.copies, r.orientation, r.duplex, r.printQuality,
                                               m_exeName, m_settings);
@@ -56,8 +58,8 @@ private:
 
     qint32 showDialog(const SetupDialogDriver::Action &action, bool *shown = nullptr) {
         SetupDialogDriver driver(action);
-        const qint32 result =
-            PrinterSetupComponent(m_printers).ShowPrinterSelectDialog(m_exeName, m_settings);
+        const qint32 result = PrinterSetupComponent(m_printers, m_messages)
+                                  .ShowPrinterSelectDialog(m_exeName, m_settings);
         if (shown)
             *shown = driver.wasShown();
         return result;
@@ -84,6 +86,7 @@ private slots:
         m_settings = m_dir.filePath(QStringLiteral("Settings.ini"));
         QFile::remove(m_settings);
         m_printers.setPrinters({laser(), CupsPrinterCollection::pdfPrinter()});
+        m_messages.clear();
     }
 
     void nothingRememberedRecallsNothing() {
@@ -95,6 +98,7 @@ private slots:
 
     void confirmedChoiceIsRememberedByName() {
         QCOMPARE(showDialog(chooseLaser), 1);
+        QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(modSect::ReadIniValue(QStringLiteral("Typeloom Printer"),
                                        QStringLiteral("Printer"), QString(), m_settings),
                  QStringLiteral("Laser"));
@@ -117,6 +121,24 @@ private slots:
         QVERIFY(r.result > -1);
         QCOMPARE(r.index, qint16(1));
         QCOMPARE(r.orientation, 2);
+    }
+
+    // A choice that cannot be saved is not confirmed, so nothing is applied,
+    // and the user learns which file failed and why.
+    void choiceThatCannotBeSavedIsReported() {
+        QVERIFY(QDir().mkdir(m_settings));
+        const auto removeFolder = qScopeGuard([this] { QDir().rmdir(m_settings); });
+        QCOMPARE(showDialog(chooseLaser), 0);
+        QCOMPARE(m_messages.shown().size(), 1);
+        const FakeMessageBox::Shown &box = m_messages.shown().first();
+        QVERIFY2(box.text.startsWith(QStringLiteral("The printer choice could not be saved in \"") +
+                                     m_settings + QStringLiteral("\": ")),
+                 qPrintable(box.text));
+        // The reason follows the file.
+        QVERIFY2(!box.text.endsWith(QStringLiteral("\": .")), qPrintable(box.text));
+        QCOMPARE(box.title, QStringLiteral("Typeloom Error"));
+        QCOMPARE(box.icon, Typeloom::MessageBox::Icon::Warning);
+        QVERIFY(recall().result <= -1);
     }
 
     void dialogOffersTheRememberedChoice() {

@@ -1,11 +1,13 @@
 #include "PdfTools.h"
 #include "app/window/frmTypeloom.h"
 #include "core/globals.h"
+#include "fonts/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/QtPrinter.h"
 #include "printing/printerfont.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
+#include "support/ProgramFonts.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -24,6 +26,8 @@ private:
                         QStringLiteral("/qtprinter-XXXXXX")};
     FakePrinterCollection m_printers = FakePrinterCollection::pdfOnly();
     FakePdfFileDialog m_fileDialog;
+    FontconfigInstalledFonts m_fonts{ProgramFonts::instance().fonts().library(),
+                                     ProgramFonts::instance().fonts().qtFonts()};
     FakeMessageBox m_messages;
     frmTypeloom m_form;
 
@@ -46,7 +50,7 @@ private slots:
     void init() { m_messages.clear(); }
 
     void startsOnTheDefaultPrinter() {
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         QCOMPARE(printer.DeviceName(), QStringLiteral("Print to PDF"));
         QCOMPARE(printer.SelectPrinter(1).number(), int(PrinterStatus::SubscriptOutOfRange));
         QVERIFY(printer.SelectPrinter(0).isDone());
@@ -78,7 +82,7 @@ private slots:
         QFETCH(DeviceSetting, setting);
         QFETCH(qint32, code);
         QFETCH(int, error);
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         const std::optional<qint16> before = printer.setting(setting);
         const PrinterStatus status = printer.setSetting(setting, code);
         QCOMPARE(status.number(), error);
@@ -87,7 +91,7 @@ private slots:
 
     // The printable area follows the paper and its orientation.
     void scaleIsThePrintableAreaInTwips() {
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         QVERIFY(printer.setSetting(DeviceSetting::PaperSize, 9).isDone());
         const double portraitWidth = printer.ScaleWidth();
         QVERIFY2(portraitWidth > 10000 && portraitWidth <= 11906,
@@ -102,9 +106,9 @@ private slots:
     // "Times New Roman" is measured in its metric twin: an M is 0.889 em.
     void designFaceIsMeasuredInItsMetricTwin() {
         QVERIFY(!QFontDatabase::hasFamily(QStringLiteral("Times New Roman")));
-        QCOMPARE(installedFaceFor(QStringLiteral("Times New Roman")),
+        QCOMPARE(installedFaceFor(QStringLiteral("Times New Roman"), m_fonts),
                  QStringLiteral("Liberation Serif"));
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         printer.setFontName(QStringLiteral("Times New Roman"));
         printer.setFontSize(12);
         const double expected = 10 * 0.889 * 12 * 20;
@@ -116,7 +120,7 @@ private slots:
     // A face draws its own characters only; a symbol face gets its glyphs
     // for 0x80 to 0x9F from the private-use area.
     void mapFontDrawsOnlyItsOwnGlyphs() {
-        PrinterFontResolver fonts;
+        PrinterFontResolver fonts(m_fonts);
         QVERIFY(fonts.font(QStringLiteral("DejaVu Sans"), 12, false, false).styleStrategy() &
                 QFont::NoFontMerging);
         QCOMPARE(fonts.drawableText(QStringLiteral("DejaVu Sans"), QStringLiteral("\u20ac")),
@@ -145,7 +149,7 @@ private slots:
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
         const QString pdf = pdfPath(name);
         m_fileDialog.path = pdf;
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         QVERIFY(printer.setSetting(DeviceSetting::PaperSize, paper).isDone());
         printMap(printer, QStringLiteral("DejaVu Sans"), layout);
 
@@ -156,6 +160,9 @@ private slots:
                  qPrintable(text.left(400)));
         QVERIFY(text.contains(QStringLiteral("Spacebar")));
         QVERIFY(text.contains(QStringLiteral("Alt+0169 \u00a9")));
+        // Headed in "Times New Roman", labelled in its metric twin.
+        const QStringList fonts = pdftools::fonts(pdf);
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts.join(u',')));
         const pdftools::Info info = pdftools::info(pdf);
         QCOMPARE(info.width > info.height, landscape);
         QCOMPARE(info.pages, pages);
@@ -168,11 +175,35 @@ private slots:
         QVERIFY2(pdftools::darkLines(page, Qt::Vertical, 0.8) >= 4, "frame and column rules");
     }
 
+    // Qt started with the window's faces only: a family that was never
+    // previewed prints in itself, and a name Qt files under another family
+    // prints in the face the preview shows for it, not in that family's
+    // regular face. The labels are in the metric twin of "Times New Roman".
+    void mapPrintsInItsOwnFace_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("never shown")
+            << QStringLiteral("DejaVu Serif") << QStringLiteral("DejaVuSerif");
+        QTest::newRow("style of another family")
+            << QStringLiteral("DejaVu Sans Light") << QStringLiteral("DejaVuSans-ExtraLight");
+    }
+    void mapPrintsInItsOwnFace() {
+        QFETCH(QString, family);
+        QFETCH(QString, face);
+        m_fileDialog.path = pdfPath(family);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
+        printMap(printer, family, 0);
+        QVERIFY(m_messages.shown().isEmpty());
+        QStringList fonts = pdftools::fonts(*m_fileDialog.path);
+        fonts.sort();
+        QCOMPARE(fonts, (QStringList{face, QStringLiteral("LiberationSerif")}));
+    }
+
     void cancellingTheFileDialogWritesNothing() {
         const auto files = [this] { return QDir(m_dir.path()).entryList(QDir::Files); };
         const QStringList before = files();
         m_fileDialog.path.reset();
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         printMap(printer, QStringLiteral("DejaVu Sans"), 0);
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(files(), before);
@@ -186,7 +217,7 @@ private slots:
     void aDocumentThatCannotStartIsAnError() {
         m_fileDialog.path = m_dir.filePath(QStringLiteral("no-such-folder/map.pdf"));
         m_messages.setAnswer(MessageBox::Answer::Abort);
-        QtPrinter printer(m_printers, m_fileDialog);
+        QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         printMap(printer, QStringLiteral("DejaVu Sans"), 0);
         QCOMPARE(m_messages.shown().size(), 1);
         QVERIFY2(m_messages.shown().first().text.startsWith(QStringLiteral("Error 482: ")),
@@ -196,11 +227,11 @@ private slots:
 
     void noPrinterAtAllCannotStartADocument() {
         FakePrinterCollection none;
-        QtPrinter printer(none, m_fileDialog);
+        QtPrinter printer(none, m_fileDialog, m_fonts);
         QCOMPARE(printer.Print(QStringLiteral("x")).number(), int(PrinterStatus::PrinterError));
         QVERIFY(printer.EndDoc().isDone());
     }
 };
 
-QTEST_MAIN(tst_QtPrinter)
+TYPELOOM_PROGRAM_FONTS_MAIN(tst_QtPrinter)
 #include "tst_qtprinter.moc"

@@ -404,9 +404,7 @@ void frmTypeloom::buildMenus() {
     mnuFavs->setVisible(false);
 }
 
-std::optional<double> frmTypeloom::TextWidth(const QString &text) const {
-    if (!QFontDatabase::hasFamily(m_drawingFont.family()))
-        return std::nullopt;
+double frmTypeloom::TextWidth(const QString &text) const {
     return QFontMetricsF(m_drawingFont, this).horizontalAdvance(text) * twips::kPerPixel;
 }
 

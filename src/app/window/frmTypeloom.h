@@ -49,12 +49,19 @@ public:
     // The window's own drawing font, which no control uses: the fixed-pitch
     // list measures text in it.
     QString FontName() const { return m_drawingFont.family(); }
-    void setFontName(const QString &name) { m_drawingFont.setFamily(name); }
+    void setFontName(const QString &name) {
+        m_drawingFont.setFamily(name);
+        m_drawingFont.setStyleName(QString());
+    }
+    // The style name that leads Qt to the family's own faces, where its name
+    // alone would not (set after the name).
+    void setFontStyleName(const QString &styleName) { m_drawingFont.setStyleName(styleName); }
     qreal FontSize() const { return m_drawingFont.pointSizeF(); }
     void setFontSize(qreal points) { m_drawingFont.setPointSizeF(points); }
-    // The width of a text in the drawing font, in twips. None for a family
-    // that is not installed: Qt would measure another font in its place.
-    std::optional<double> TextWidth(const QString &text) const;
+    // The width of a text in the drawing font, in twips. Qt measures only the
+    // faces it was given: a family it does not have is measured in another
+    // font, so whoever sets the font gives Qt the family first.
+    double TextWidth(const QString &text) const;
 
     // The company object, held only while it checks for a newer version or
     // serves the About box; empty otherwise.

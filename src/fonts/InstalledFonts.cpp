@@ -1,0 +1,3 @@
+#include "fonts/InstalledFonts.h"
+
+InstalledFonts::~InstalledFonts() = default;
