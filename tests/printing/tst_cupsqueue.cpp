@@ -4,13 +4,14 @@
 #include "app/TypeloomApp.h"
 #include "app/window/frmTypeloom.h"
 #include "core/globals.h"
+#include "fonts/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/QtPrinter.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFontCatalogue.h"
-#include "support/FakeInstalledFonts.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
+#include "support/SystemServices.h"
 
 #include <QTemporaryDir>
 
@@ -32,7 +33,8 @@ struct Run {
         services.catalogue = std::make_unique<FakeFontCatalogue>(
             QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
         services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-        services.installedFonts = std::make_unique<FakeInstalledFonts>();
+        services.installedFonts = std::make_unique<FontconfigInstalledFonts>(
+            fixtureFonts().library(), fixtureFonts().qtFonts());
         auto box = std::make_unique<FakeMessageBox>();
         messages = box.get();
         services.messageBox = std::move(box);
@@ -93,7 +95,7 @@ private slots:
     void mapPrintedOnTheQueueArrivesAsPdf() {
         CupsPrinterCollection printers;
         FakePdfFileDialog fileDialog;
-        FakeInstalledFonts fonts;
+        FontconfigInstalledFonts fonts(fixtureFonts().library(), fixtureFonts().qtFonts());
         FakeMessageBox messages;
         frmTypeloom form;
         QFont font = form.lstChrs->font();

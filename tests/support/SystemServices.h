@@ -6,7 +6,11 @@
 // The real services over the fixture fonts, for tests that replace some of them
 // by doubles. Qt keeps the whole fixture set: the test's QApplication exists
 // before the fonts are set up.
-inline Services systemServices() {
+inline SystemFonts &fixtureFonts() {
     static SystemFonts fonts;
-    return Services::system(fonts);
+    return fonts;
+}
+
+inline Services systemServices() {
+    return Services::system(fixtureFonts());
 }
