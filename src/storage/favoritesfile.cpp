@@ -1,11 +1,10 @@
 #include "storage/favoritesfile.h"
 
+#include "components/clsfilesystem.h"
 #include "core/atomicfile.h"
 #include "core/favoritesformat.h"
 #include "core/filelock.h"
 #include "core/paths.h"
-
-#include <QFileInfo>
 
 namespace favoritesFile {
 
@@ -14,12 +13,10 @@ QString favoritesFilePath(const QString &storagePath) {
                     QStringLiteral("favorites.lst"));
 }
 
-bool FileExists(const QString &path) {
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-
 std::optional<QStringList> readFavoritesFile(const QString &path) {
-    if (!FileExists(path))
+    // The file system's own question, asked of the class directly: the
+    // favourites are read whether or not the component is installed.
+    if (!clsFileSystem().PathExists(path))
         return QStringList();
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes)

@@ -11,9 +11,6 @@ namespace favoritesFile {
 // storagePath + "/Lists/favorites.lst".
 QString favoritesFilePath(const QString &storagePath);
 
-// True when a file or a folder exists at path; any failure counts as false.
-bool FileExists(const QString &path);
-
 // The favourites the file holds, as favoriteNamesInText gives them; an empty
 // list when there is no file, so the first save creates it. A file that is
 // there but cannot be read (no permission, a folder, a pipe, a device, an I/O

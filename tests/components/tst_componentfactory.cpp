@@ -30,6 +30,8 @@ private slots:
     void specialFolder_data();
     void specialFolder();
     void fileSystem();
+    void pathExists_data();
+    void pathExists();
     void registryWritesTheUsersSettings();
     void registryRefusesWhatItCannotStore_data();
     void registryRefusesWhatItCannotStore();
@@ -177,6 +179,28 @@ void TestComponentFactory::fileSystem() {
     QVERIFY(fileSystem->PathExists(file));
     QVERIFY(!fileSystem->CreateFolder(file + QStringLiteral("/below")));
     QVERIFY(!fileSystem->PathExists(QString()));
+}
+
+void TestComponentFactory::pathExists_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("file") << "file" << true;
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("below a file") << "file/below" << false;
+    QTest::newRow("dangling link") << "link" << false;
+}
+
+void TestComponentFactory::pathExists() {
+    QFETCH(QString, name);
+    QFETCH(bool, exists);
+
+    QVERIFY(testFiles::writeBytes(m_dir->filePath(QStringLiteral("file")), "x"));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")),
+                        m_dir->filePath(QStringLiteral("link"))));
+    QCOMPARE(clsFileSystem().PathExists(m_dir->filePath(name)), exists);
 }
 
 void TestComponentFactory::registryWritesTheUsersSettings() {

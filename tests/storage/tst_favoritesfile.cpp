@@ -33,8 +33,6 @@ private slots:
     void onlyRegularFilesAreReplaced();
     void missingListsFolderFailsTheWrite();
     void failedWriteKeepsOldFile();
-    void fileExists_data();
-    void fileExists();
     void filePath();
 
 private:
@@ -305,29 +303,6 @@ void TestFavoritesFile::failedWriteKeepsOldFile() {
     QFile::setPermissions(lists, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QCOMPARE(testFiles::readBytes(path), QByteArray("old\r\n"));
-}
-
-void TestFavoritesFile::fileExists_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("exists");
-
-    QTest::newRow("file") << "file" << true;
-    QTest::newRow("folder") << "folder" << true;
-    QTest::newRow("missing") << "missing" << false;
-    QTest::newRow("below a file") << "file/below" << false;
-    QTest::newRow("dangling link") << "link" << false;
-}
-
-void TestFavoritesFile::fileExists() {
-    QFETCH(QString, name);
-    QFETCH(bool, exists);
-
-    QVERIFY(testFiles::writeBytes(m_dir->filePath(QStringLiteral("file")), "x"));
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")),
-                        m_dir->filePath(QStringLiteral("link"))));
-    QCOMPARE(FileExists(m_dir->filePath(name)), exists);
-    QVERIFY(!FileExists(QString()));
 }
 
 void TestFavoritesFile::filePath() {
