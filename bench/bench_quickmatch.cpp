@@ -4,12 +4,10 @@
 // the figures should follow the run and barely move with the list.
 #include "BenchSupport.h"
 #include "SyntheticFonts.h"
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "core/quickmatch.h"
 #include "fonts/CategoryController.h"
-#include "fonts/PreviewController.h"
 #include "fonts/QuickMatchController.h"
+#include "support/TestApp.h"
 
 #include <QApplication>
 
@@ -40,39 +38,13 @@ QStringList fontNames(int count, int run) {
     return names;
 }
 
-// The preview of the first match is part of the keystroke; the family check is
-// measured on its own elsewhere, so here every family can be applied.
-class AnyFamilyApplies : public FontLoadCheck {
-public:
-    std::optional<FontApplyError> checkFontCanBeApplied(const QString &) const override {
-        return std::nullopt;
-    }
-    QStringList filesOf(const QString &) const override { return {}; }
-    QString styleNameFor(const QString &) const override { return {}; }
-};
-
-class NoMessages : public MessageBox {
-public:
-    Answer show(QWidget *, const QString &, Buttons, Icon, const QString &) override {
-        return Answer::No;
-    }
-};
-
-class NoCatalogue : public FontCatalogue {
-public:
-    QList<FontFamilyRecord> families() const override { return {}; }
-};
-
-// The shown window with the font list filled, the quick match wired to the
-// search box as in the program.
+// The shown program with the font list filled, the quick match wired to the
+// search box as in the program. The preview of the first match is part of the
+// keystroke; the family check is measured on its own elsewhere, so here the
+// fake one lets every family be applied.
 struct Window {
-    NoCatalogue catalogue;
-    AnyFamilyApplies fontCheck;
-    NoMessages messages;
-    frmTypeloom form;
-    CategoryController categories{form, catalogue};
-    PreviewController preview{form, fontCheck, messages, categories};
-    QuickMatchController quickMatch{form};
+    TestApp app;
+    frmTypeloom &form = app.form();
 
     explicit Window(int count) {
         form.fntLst->addItems(fontNames(count, 1000));
@@ -107,9 +79,10 @@ void BM_QuickMatchRange(benchmark::State &state) {
 // list, the preview of the first match and the repaint.
 void BM_QuickMatchKeystroke(benchmark::State &state) {
     Window window(int(state.range(0)));
+    QuickMatchController &quickMatch = window.app.app().quickMatch();
     const QString &text = searchText(int(state.range(1)));
     for (auto _ : state) {
-        window.quickMatch.QuickMatch(text);
+        quickMatch.QuickMatch(text);
         QCoreApplication::processEvents();
     }
     if (window.form.lstQM->listCount() != state.range(1))
@@ -119,8 +92,9 @@ void BM_QuickMatchKeystroke(benchmark::State &state) {
 
 void BM_UpdateJumpLabels(benchmark::State &state) {
     Window window(int(state.range(0)));
+    CategoryController &categories = window.app.app().categories();
     for (auto _ : state)
-        window.categories.UpdateJumpLabels();
+        categories.UpdateJumpLabels();
     state.counters["names"] = double(state.range(0));
 }
 

@@ -1,10 +1,4 @@
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
-#include "resources/modLoadRes.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
-#include "support/SystemServices.h"
+#include "support/TestApp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,28 +17,13 @@ namespace {
 const QString kPress = QAccessibleActionInterface::pressAction();
 
 struct Fixture {
-    std::unique_ptr<TypeloomApp> app;
-    frmTypeloom &form;
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
+                              {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
+                              {QStringLiteral("Liberation Sans"), FontType::TrueType, false}}}};
+    frmTypeloom &form = app.form();
 
-    static Services fakeServices() {
-        Services services = systemServices();
-        services.catalogue = std::make_unique<FakeFontCatalogue>(QList<FontFamilyRecord>{
-            {QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-            {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
-            {QStringLiteral("Liberation Sans"), FontType::TrueType, false}});
-        services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-        services.messageBox = std::make_unique<FakeMessageBox>();
-        services.clipboard = std::make_unique<FakeClipboard>();
-        return services;
-    }
-
-    Fixture()
-        : app(std::make_unique<TypeloomApp>(fakeServices()))
-        , form(app->form()) {
-        modLoadRes::LoadResTexts(form.controls());
-        form.optSymF(frmTypeloom::TrueTypeFonts)->setValue(true);
-        form.show();
-        QApplication::setActiveWindow(&form);
+    Fixture() {
+        app.showStarted();
         (void)QTest::qWaitForWindowActive(&form);
     }
 

@@ -1,16 +1,12 @@
 #include "app/HelpCommands.h"
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "components/clsabout.h"
 #include "components/clscompany.h"
 #include "components/clsrenewer.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
 #include "storage/TestFiles.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
 #include "support/LocalWebServer.h"
-#include "support/SystemServices.h"
+#include "support/TestApp.h"
 
 #include <QApplication>
 #include <QDate>
@@ -142,24 +138,15 @@ private:
 
 // One start of the program with its doubles.
 struct Run {
-    std::unique_ptr<TypeloomApp> app;
-    FakeMessageBox *messages = nullptr;
+    std::unique_ptr<TestApp> app;
+    FakeMessageBox *messages = &app->messageBox();
     frmTypeloom &form() { return app->form(); }
     void choose(int entry) { form().mnuAbouts(entry)->action()->trigger(); }
 };
 
 Run start() {
-    Services services = systemServices();
-    services.catalogue = std::make_unique<FakeFontCatalogue>(
-        QList<FontFamilyRecord>{{"Alpha", TT, false}, {"Beta", TT, false}});
-    services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-    auto messages = std::make_unique<FakeMessageBox>();
-    Run run;
-    run.messages = messages.get();
-    services.messageBox = std::move(messages);
-    run.app = std::make_unique<TypeloomApp>(std::move(services));
-    run.app->load();
-    return run;
+    return {std::make_unique<TestApp>(
+        TestApp::Options{.families = {{"Alpha", TT, false}, {"Beta", TT, false}}, .load = true})};
 }
 
 bool aDialogIsShown() {
@@ -272,7 +259,7 @@ void TestHelp::otherIndicesDoNothing() {
     Run run = start();
     m_components.log.clear();
     for (const int index : {-1, 1, 3, 5, 100})
-        run.app->help().mnuAbouts_Click(index);
+        run.app->app().help().mnuAbouts_Click(index);
     QCOMPARE(run.messages->shown().size(), 0);
     QCOMPARE(m_components.log, QStringList());
 }

@@ -1,17 +1,11 @@
 #include "app/Lifecycle.h"
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "components/clscompany.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
 #include "core/versionnumber.h"
-#include "printing/PrinterCollection.h"
-#include "printing/modPrints.h"
 #include "storage/TestFiles.h"
 #include "storage/modSect.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
-#include "support/SystemServices.h"
+#include "support/TestApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,29 +17,16 @@
 namespace {
 constexpr int TT = FontType::TrueType;
 
-// One start of the program: the app after Load, with its doubles.
+// One start of the program: the app after Load, over made-up families that
+// the fake font check lets the preview take.
 struct Run {
-    std::unique_ptr<TypeloomApp> app;
-    FakeFontCatalogue *catalogue = nullptr;
-    FakeMessageBox *messages = nullptr;
+    std::unique_ptr<TestApp> app;
     frmTypeloom &form() { return app->form(); }
 };
 
 Run start() {
-    Services services = systemServices();
-    auto catalogue = std::make_unique<FakeFontCatalogue>(
-        QList<FontFamilyRecord>{{"Alpha", TT, false}, {"Beta", TT, false}});
-    auto messages = std::make_unique<FakeMessageBox>();
-    Run run;
-    run.catalogue = catalogue.get();
-    run.messages = messages.get();
-    services.catalogue = std::move(catalogue);
-    services.messageBox = std::move(messages);
-    // The listed families are made up; let the preview take them.
-    services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-    run.app = std::make_unique<TypeloomApp>(std::move(services));
-    run.app->load();
-    return run;
+    return {std::make_unique<TestApp>(
+        TestApp::Options{.families = {{"Alpha", TT, false}, {"Beta", TT, false}}, .load = true})};
 }
 
 QString storedSize(const QString &key) {
@@ -101,8 +82,8 @@ QVariantMap stateAfterLoad(Run &run) {
         {"registry", registryValues()},
         {"jump cursors", everyJumpLabelPoints(f)},
         {"company", bool(f.oCompany)},
-        {"enumerations", run.catalogue->enumerationCount()},
-        {"messages", run.messages->shown().size()},
+        {"enumerations", run.app->catalogue().enumerationCount()},
+        {"messages", run.app->messageBox().shown().size()},
     };
 }
 
@@ -175,9 +156,10 @@ void TestLifecycle::firstAndSecondRunAgree() {
     QCOMPARE(firstState.value("TrueType chosen"), true);
     QCOMPARE(firstState.value("heading"), QStringLiteral("Font begins with:"));
     QCOMPARE(firstState.value("exit caption"), QStringLiteral("&Exit"));
-    QCOMPARE(firstState.value("printer"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
-    QCOMPARE(firstState.value("Print Map"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
-    QCOMPARE(firstState.value("Print"), modPrints::IsPrinterAvailable(CupsPrinterCollection()));
+    // "Print to PDF" is a printer.
+    QCOMPARE(firstState.value("printer"), true);
+    QCOMPARE(firstState.value("Print Map"), true);
+    QCOMPARE(firstState.value("Print"), true);
     QCOMPARE(firstState.value("Printer Setup"), true);
     QCOMPARE(firstState.value("storage"),
              m_dataHome->filePath(QStringLiteral("Corvane Software/Typeloom")));
@@ -236,8 +218,8 @@ void TestLifecycle::secondCopyKeepsFirstCopysChanges() {
     QCOMPARE(testFiles::readBytes(favoritesFilePath()), QByteArray("Alpha\r\n"));
     QCOMPARE(storedSize(QStringLiteral("vscVS")), QStringLiteral("30"));
     QCOMPARE(storedSize(QStringLiteral("hscF")), QStringLiteral("12"));
-    QCOMPARE(first.app->lifecycle().saveFailures(), QStringList());
-    QCOMPARE(second.app->lifecycle().saveFailures(), QStringList());
+    QCOMPARE(first.app->app().lifecycle().saveFailures(), QStringList());
+    QCOMPARE(second.app->app().lifecycle().saveFailures(), QStringList());
 }
 
 void TestLifecycle::unusableSettings_data() {
@@ -350,10 +332,10 @@ void TestLifecycle::failuresStaySilent() {
     run.form().List1->addItem(QStringLiteral("Alpha"));
     run.form().close();
 
-    QCOMPARE(run.messages->shown().size(), 0);
+    QCOMPARE(run.app->messageBox().shown().size(), 0);
     // No message box, but the program says on its way out what it could not
     // save, and so ends with a failure.
-    const QStringList failures = run.app->lifecycle().saveFailures();
+    const QStringList failures = run.app->app().lifecycle().saveFailures();
     QCOMPARE(failures.size(), blockStorage ? 2 : 0);
     if (blockStorage) {
         QVERIFY(failures[0].contains(favoritesFilePath()));
@@ -368,24 +350,19 @@ void TestLifecycle::failuresStaySilent() {
 void TestLifecycle::companyChecksForNewerVersion() {
     ComponentFactory::instance().setCreator(QStringLiteral("clsCompany"),
                                             [] { return std::make_unique<FakeCompany>(); });
-    Services services = systemServices();
-    services.catalogue = std::make_unique<FakeFontCatalogue>();
-    // The Help menu's handler tells the user of the newer version.
-    auto messages = std::make_unique<FakeMessageBox>();
-    const FakeMessageBox &shown = *messages;
-    services.messageBox = std::move(messages);
-    TypeloomApp app(std::move(services));
+    TestApp app;
     QList<qint32> notices;
-    connect(&app.lifecycle(), &Lifecycle::companyCreated, this, [&](clsCompany &company) {
+    connect(&app.app().lifecycle(), &Lifecycle::companyCreated, this, [&](clsCompany &company) {
         connect(&company, &clsCompany::UpdateVersionAvailable, this,
                 [&](qint32 version) { notices.append(version); });
     });
 
-    app.load();
+    app.app().load();
     QCOMPARE(FakeCompany::checkedProgram, QStringLiteral("Typeloom"));
     QCOMPARE(FakeCompany::checkedVersion, 300080000);
     QCOMPARE(notices, QList<qint32>{300090000});
-    QCOMPARE(shown.shown().size(), 1);
+    // The Help menu's handler tells the user of the newer version.
+    QCOMPARE(app.messageBox().shown().size(), 1);
     QVERIFY(!app.form().oCompany);
 }
 

@@ -1,19 +1,7 @@
-#include "app/TypeloomApp.h"
-#include "app/ViewCommands.h"
-#include "app/window/frmTypeloom.h"
-#include "charmap/CharMapController.h"
 #include "core/keystroke.h"
-#include "fonts/CategoryController.h"
-#include "fonts/ClipboardCommands.h"
-#include "fonts/PreviewController.h"
 #include "fonts/symbolglyph.h"
-#include "printing/ChrMapPrinter.h"
-#include "resources/modLoadRes.h"
 #include "storage/TestFiles.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
-#include "support/SystemServices.h"
+#include "support/TestApp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,36 +18,18 @@ using namespace Typeloom;
 namespace {
 const QString Hint = QStringLiteral("Typeloom   Symbol -> Keystroke: ");
 
-class RecordingPrinter : public ChrMapPrinter {
-public:
-    QList<int> layouts;
-    void PrintChrMap(qint16 layout) override { layouts.append(layout); }
-};
-
-// The window with the controllers that the map and its commands work with, over
-// a catalogue of three real fonts.
+// The whole program over a catalogue of real fonts, its window as start-up
+// leaves it.
 struct Fixture {
-    FakeFontCatalogue catalogue{{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                                 {QStringLiteral("Wingdings"), FontType::TrueType, true},
-                                 {QStringLiteral("Nimbus Sans"), FontType::Device, false},
-                                 {QStringLiteral("Fixed"), FontType::Raster, false},
-                                 {QStringLiteral("MS Sans Serif"), FontType::Raster, false}}};
-    FakeFontLoadCheck fontCheck;
-    FakeMessageBox messageBox;
-    FakeClipboard clipboard;
-    RecordingPrinter printer;
-    frmTypeloom form;
-    CategoryController categories{form, catalogue};
-    PreviewController preview{form, fontCheck, messageBox, categories};
-    ClipboardCommands clipboardCommands{form, clipboard};
-    CharMapController charMap{form};
-    ViewCommands commands{form, charMap, categories, clipboardCommands, printer};
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
+                              {QStringLiteral("Wingdings"), FontType::TrueType, true},
+                              {QStringLiteral("Nimbus Sans"), FontType::Device, false},
+                              {QStringLiteral("Fixed"), FontType::Raster, false},
+                              {QStringLiteral("MS Sans Serif"), FontType::Raster, false}}}};
+    frmTypeloom &form = app.form();
 
     Fixture() {
-        modLoadRes::LoadResTexts(form.controls());
-        form.optSymF(0)->setValue(true);
-        form.show();
-        QApplication::setActiveWindow(&form);
+        app.showStarted();
         (void)QTest::qWaitForWindowActive(&form);
     }
 
@@ -132,28 +102,18 @@ private slots:
     void mapButtons();
 };
 
+// The title names the keystroke of the selected character, in both Alt forms;
+// the keystroke rule itself is tst_keystroke's.
 void TestCharMap::keystrokeHint_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("keystroke");
-    QTest::newRow("below the map") << 31 << "";
-    QTest::newRow("space") << 32 << "Spacebar";
-    QTest::newRow("first own key") << 33 << "!";
-    QTest::newRow("letter A") << 65 << "A";
-    QTest::newRow("tilde") << 126 << "~";
     QTest::newRow("delete") << 127 << "Alt+127";
     QTest::newRow("euro") << 128 << "Alt+0128";
-    QTest::newRow("no-break space") << 160 << "Alt+0160";
-    QTest::newRow("copyright") << 169 << "Alt+0169";
-    QTest::newRow("last") << 255 << "Alt+0255";
-    QTest::newRow("above the map") << 256 << "";
 }
 
 void TestCharMap::keystrokeHint() {
     QFETCH(int, code);
     QFETCH(QString, keystroke);
-    QCOMPARE(keystrokeText(code), keystroke);
-    if (keystroke.isEmpty())
-        return;
     Fixture f;
     f.openMap();
     f.form.lstChrs->setListIndex(code - 32);
@@ -319,12 +279,7 @@ void TestCharMap::startUpSizesTheMap() {
     QVERIFY(testFiles::writeBytes(storage + QStringLiteral("/Settings.ini"),
                                   "[Settings]\r\nhscF=45\r\n"));
 
-    Services services = systemServices();
-    services.catalogue = std::make_unique<FakeFontCatalogue>();
-    services.messageBox = std::make_unique<FakeMessageBox>();
-    services.clipboard = std::make_unique<FakeClipboard>();
-    TypeloomApp app(std::move(services));
-    app.load();
+    TestApp app({.load = true});
 
     // The restored size reaches the map before it is ever shown.
     frmTypeloom &form = app.form();
@@ -447,7 +402,7 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap() {
     f.previewFont(QStringLiteral("DejaVu Sans"));
     QVERIFY(f.chooseFromViewMenu(0));
     QVERIFY(f.mapShown());
-    const int enumerations = f.catalogue.enumerationCount();
+    const int enumerations = f.app.catalogue().enumerationCount();
 
     // The menu bar stays usable over the map; a separator cannot be picked
     // there, so its entry is raised directly.
@@ -462,7 +417,7 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap() {
     QTEST(f.form.fntLst->items(), "listed");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.form.optSymF(i)->value(), i == option);
-    QTEST(f.catalogue.enumerationCount() - enumerations, "enumerations");
+    QTEST(f.app.catalogue().enumerationCount() - enumerations, "enumerations");
 }
 
 void TestCharMap::mapButtons() {
@@ -471,10 +426,16 @@ void TestCharMap::mapButtons() {
     f.form.lstChrs->setListIndex(169 - 32);
 
     QTest::mouseClick(f.form.cmdOKC(3), Qt::LeftButton);
-    QCOMPARE(f.clipboard.text(), std::optional<QString>(QStringLiteral("©")));
+    QCOMPARE(f.app.clipboard().text(), std::optional<QString>(QStringLiteral("©")));
 
+    QStringList &printed = f.app.printer().calls;
+    printed.clear();
     QTest::mouseClick(f.form.cmdOKC(4), Qt::LeftButton);
-    QCOMPARE(f.printer.layouts, QList<int>{0});
+    // The map of the map view's font, in portrait.
+    QCOMPARE(printed.value(0), QStringLiteral("Orientation 1"));
+    QVERIFY(
+        !printed.filter(QStringLiteral("Character Map For Font Name  -  DejaVu Sans")).isEmpty());
+    QCOMPARE(printed.last(), QStringLiteral("EndDoc"));
     QVERIFY(f.mapShown());
 
     QStringList events;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "support/ProgramFonts.h"
+#include "support/TestApp.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -129,4 +131,19 @@ private:
     QString m_family;
     QString m_file;
     bool m_valid = false;
+};
+
+// Qt's own click, as a user's press: a disabled button ignores it.
+inline void press(QAbstractButton *button) {
+    button->click();
+}
+
+// The whole program, started and shown, over the program's own fonts, with
+// doubles for the other services.
+struct ProgramOnItsFonts {
+    TestApp app{{.load = true, .real = TestApp::realFonts(ProgramFonts::instance().fonts())}};
+    FakeMessageBox *messages = &app.messageBox();
+
+    ProgramOnItsFonts() { app.form().show(); }
+    frmTypeloom &form() { return app.form(); }
 };

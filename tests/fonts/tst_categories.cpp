@@ -1,9 +1,8 @@
-#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLibrary.h"
 #include "fonts/modsprFnts.h"
-#include "support/FakeFontCatalogue.h"
+#include "support/TestApp.h"
 
 #include <QTest>
 
@@ -68,9 +67,8 @@ void TestCategories::realFontsByCategory() {
     QFETCH(QStringList, listed);
     QFETCH(QStringList, notListed);
     FontconfigLibrary library;
-    FontconfigCatalogue catalogue(library);
-    frmTypeloom form;
-    CategoryController categories(form, catalogue);
+    TestApp app({.real = {.catalogue = std::make_unique<FontconfigCatalogue>(library)}});
+    frmTypeloom &form = app.form();
     form.optSymF(category)->setValue(true);
 
     for (const QString &name : listed)
@@ -85,14 +83,13 @@ void TestCategories::realFontsByCategory() {
 }
 
 void TestCategories::jumpLabelsFollowListedNames() {
-    FakeFontCatalogue catalogue({{"apple", TT, false},
-                                 {"9 Lives", TT, false},
-                                 {"Zed", TT, false},
-                                 {"@Vertical", TT, false},
-                                 {"Bitmap", FontType::Raster, false}});
-    frmTypeloom form;
-    CategoryController categories(form, catalogue);
-    categories.SelectCategory(0);
+    TestApp app({.families = {{"apple", TT, false},
+                              {"9 Lives", TT, false},
+                              {"Zed", TT, false},
+                              {"@Vertical", TT, false},
+                              {"Bitmap", FontType::Raster, false}}});
+    frmTypeloom &form = app.form();
+    app.app().categories().SelectCategory(0);
 
     QCOMPARE(form.fntLst->items(), QStringList({"9 Lives", "@Vertical", "apple", "Zed"}));
     for (int i = 0; i < 36; ++i) {
@@ -102,10 +99,9 @@ void TestCategories::jumpLabelsFollowListedNames() {
 }
 
 void TestCategories::emptyFavoritesDisableEveryLabel() {
-    FakeFontCatalogue catalogue({{"Arial", TT, false}});
-    frmTypeloom form;
-    CategoryController categories(form, catalogue);
-    categories.SelectCategory(0);
+    TestApp app({.families = {{"Arial", TT, false}}});
+    frmTypeloom &form = app.form();
+    app.app().categories().SelectCategory(0);
     form.optSymF(4)->setValue(true);
     QCOMPARE(form.fntLst->listCount(), 0);
     QCOMPARE(heading(form), QStringLiteral("Fonts - 0"));
@@ -113,15 +109,17 @@ void TestCategories::emptyFavoritesDisableEveryLabel() {
         QVERIFY(!form.lblF(i)->isEnabled());
         QCOMPARE(form.lblF(i)->backColor(), QPalette().color(QPalette::Button));
     }
-    QCOMPARE(catalogue.enumerationCount(), 1);
+    QCOMPARE(app.catalogue().enumerationCount(), 1);
     QCOMPARE(modsprFnts::FontCategory, qint16(0));
 }
 
 void TestCategories::choosingShownCategoryRebuilds() {
-    WatchingCatalogue catalogue({{"Arial", TT, false}, {"Courier New", TT, false}});
-    frmTypeloom form;
+    auto watching = std::make_unique<WatchingCatalogue>(
+        QList<FontFamilyRecord>{{"Arial", TT, false}, {"Courier New", TT, false}});
+    WatchingCatalogue &catalogue = *watching;
+    TestApp app({.real = {.catalogue = std::move(watching)}});
+    frmTypeloom &form = app.form();
     catalogue.heading = form.lblDum(1);
-    CategoryController categories(form, catalogue);
     form.optSymF(0)->setValue(true);
     QCOMPARE(catalogue.headingDuringFill, QStringLiteral("Loading..."));
     form.fntLst->setListIndex(1);
@@ -157,14 +155,13 @@ void TestCategories::removeSelectedFont_data() {
 void TestCategories::removeSelectedFont() {
     QFETCH(int, category);
     QFETCH(QString, selected);
-    FakeFontCatalogue catalogue({{"Delta", TT, false}, {"Bravo", TT, false}, {"ALPHA", TT, false}});
-    frmTypeloom form;
-    CategoryController categories(form, catalogue);
+    TestApp app({.families = {{"Delta", TT, false}, {"Bravo", TT, false}, {"ALPHA", TT, false}}});
+    frmTypeloom &form = app.form();
     form.List1->addItems({"Bravo", "alpha", "Charlie"});
     form.optSymF(category)->setValue(true);
     form.fntLst->setListIndex(form.fntLst->findStringExact(selected));
 
-    categories.RemoveSelectedFont();
+    app.app().categories().RemoveSelectedFont();
     QFETCH(QStringList, listLeft);
     QCOMPARE(form.fntLst->items(), listLeft);
     QTEST(form.List1->items(), "favoritesLeft");

@@ -1,10 +1,4 @@
-#include "app/window/frmTypeloom.h"
-#include "fonts/CategoryController.h"
-#include "fonts/ClipboardCommands.h"
-#include "fonts/PreviewController.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
+#include "support/TestApp.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,14 +11,8 @@ using namespace Typeloom;
 namespace {
 
 struct Window {
-    FakeFontCatalogue catalogue;
-    FakeFontLoadCheck fontCheck;
-    FakeMessageBox messageBox;
-    FakeClipboard clipboard;
-    frmTypeloom form;
-    CategoryController categories{form, catalogue};
-    PreviewController preview{form, fontCheck, messageBox, categories};
-    ClipboardCommands commands{form, clipboard};
+    TestApp app;
+    frmTypeloom &form = app.form();
 
     void select(ListBox *list, const QString &name) {
         list->setListIndex(list->findStringExact(name));
@@ -62,7 +50,7 @@ void TestClipboard::copyFontName() {
     QFETCH(QStringList, previewed);
     QFETCH(QString, copied);
     Window w;
-    w.fontCheck.setFailure("Gone Grotesk", {FontApplyError::NotInstalled, "gone"});
+    w.app.fontCheck().setFailure("Gone Grotesk", {FontApplyError::NotInstalled, "gone"});
     w.form.fntLst->addItems({"DejaVu Sans", "Gone Grotesk", "Tahoma"});
     for (const QString &name : previewed)
         w.select(w.form.fntLst, name);
@@ -72,8 +60,8 @@ void TestClipboard::copyFontName() {
     else
         w.form.cmdCopy->click();
 
-    QCOMPARE(w.clipboard.calls(), (QStringList{"clear", "setText " + copied}));
-    QCOMPARE(w.clipboard.text(), copied);
+    QCOMPARE(w.app.clipboard().calls(), (QStringList{"clear", "setText " + copied}));
+    QCOMPARE(w.app.clipboard().text(), copied);
 }
 
 void TestClipboard::copySelectedChar_data() {
@@ -95,21 +83,19 @@ void TestClipboard::copySelectedChar() {
 
     w.form.mnuEdits(1)->action()->trigger();
 
-    QCOMPARE(w.clipboard.calls(), calls);
+    QCOMPARE(w.app.clipboard().calls(), calls);
 }
 
 void TestClipboard::systemClipboardHoldsPlainText() {
-    QtClipboard system;
-    frmTypeloom form;
-    ClipboardCommands commands(form, system);
+    TestApp app({.real = {.clipboard = std::make_unique<QtClipboard>()}});
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText("left over");
 
-    commands.CopyFontName();
+    app.form().cmdCopy->click();
     QCOMPARE(clipboard->text(), QStringLiteral("Arial"));
     QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
 
-    commands.CopySelectedChar();
+    app.form().mnuEdits(1)->action()->trigger();
     QVERIFY(clipboard->text().isEmpty());
 }
 

@@ -1,8 +1,4 @@
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "fonts/FontFixtures.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeMessageBox.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -21,26 +17,7 @@ private slots:
 
 namespace {
 
-// Qt's own click, as a user's press: a disabled button ignores it.
-void press(QAbstractButton *button) {
-    button->click();
-}
-
-struct Program {
-    FakeMessageBox *messages = nullptr;
-    std::unique_ptr<TypeloomApp> app;
-
-    Program() {
-        Services services = Services::system(ProgramFonts::instance().fonts());
-        auto ownMessages = std::make_unique<FakeMessageBox>();
-        messages = ownMessages.get();
-        services.messageBox = std::move(ownMessages);
-        services.clipboard = std::make_unique<FakeClipboard>();
-        app = std::make_unique<TypeloomApp>(std::move(services));
-        app->load();
-        app->form().show();
-    }
-    frmTypeloom &form() { return app->form(); }
+struct Program : ProgramOnItsFonts {
     void chooseTrueType() { press(form().optSymF(0)); }
     bool listed(const QString &family) { return form().fntLst->findStringExact(family) > -1; }
     void select(const QString &family) {

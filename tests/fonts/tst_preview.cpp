@@ -1,10 +1,6 @@
-#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FontFixtures.h"
-#include "fonts/FontconfigLoadCheck.h"
-#include "fonts/PreviewController.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
+#include "support/TestApp.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,16 +12,10 @@ namespace {
 const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
                                           "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
 
-// The window with the category and preview behaviour, checking fonts against the
-// fixture fonts.
+// The program, checking fonts against the fixture fonts.
 struct Window {
-    FakeFontCatalogue catalogue;
-    FontconfigLoadCheck fontCheck{ProgramFonts::instance().fonts().library(),
-                                  ProgramFonts::instance().fonts().qtFonts()};
-    FakeMessageBox messageBox;
-    frmTypeloom form;
-    CategoryController categories{form, catalogue};
-    PreviewController preview{form, fontCheck, messageBox, categories};
+    TestApp app{{.real = TestApp::realFonts(ProgramFonts::instance().fonts())}};
+    frmTypeloom &form = app.form();
 
     QString caption() const { return form.lblS->caption().value_or(QString()); }
     // Selects `name` in the list, which raises its Click like a mouse click.
@@ -87,7 +77,7 @@ void TestPreview::previewShowsFamilyAtSizeWithStyles() {
     QCOMPARE(own.pointSize(), 33);
     QVERIFY(!own.italic());
     QCOMPARE(w.form.txtT->text(), ownText);
-    QVERIFY(w.messageBox.shown().isEmpty());
+    QVERIFY(w.app.messageBox().shown().isEmpty());
 }
 
 void TestPreview::stylesApplyToPreviewOnly() {
@@ -177,14 +167,14 @@ void TestPreview::fontNotInstalledOffersRemoval() {
     // A favourite whose font was uninstalled since it was added.
     Window w;
     w.form.List1->addItems({"DejaVu Sans", "Gone Grotesk"});
-    w.categories.SelectCategory(4);
+    w.app.app().categories().SelectCategory(4);
     w.select(w.form.fntLst, "DejaVu Sans");
-    w.messageBox.setAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+    w.app.messageBox().setAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
 
     w.select(w.form.fntLst, "Gone Grotesk");
 
-    QCOMPARE(w.messageBox.shown().size(), 1);
-    const FakeMessageBox::Shown &box = w.messageBox.shown().first();
+    QCOMPARE(w.app.messageBox().shown().size(), 1);
+    const FakeMessageBox::Shown &box = w.app.messageBox().shown().first();
     QCOMPARE(box.text, QStringLiteral("Error displaying font name -->  ' Gone Grotesk '\n\n"
                                       "ERROR: 1001\n"
                                       "The font family \"Gone Grotesk\" is not installed.\n\n\n"
@@ -230,8 +220,8 @@ void TestPreview::corruptFontFileIsReported() {
     QVERIFY(glyphsOnly ? font.cutGlyphTable() : font.truncate(100));
     w.select(w.form.fntLst, font.family());
 
-    QCOMPARE(w.messageBox.shown().size(), 1);
-    QCOMPARE(w.messageBox.shown().first().text,
+    QCOMPARE(w.app.messageBox().shown().size(), 1);
+    QCOMPARE(w.app.messageBox().shown().first().text,
              QStringLiteral("Error displaying font name -->  ' %1 '\n\nERROR: 1002\n")
                      .arg(font.family()) +
                  description.arg(font.family(), font.filePath()) +
@@ -269,12 +259,13 @@ void TestPreview::fileChangedWhileShownDropsTheFont() {
     QCOMPARE(w.form.lblS->font().family(), font.family());
     QVERIFY(w.form.txtT->font().family() != font.family());
     QVERIFY(!w.form.cmdOKC(1)->isEnabled());
-    QVERIFY(w.messageBox.shown().isEmpty());
+    QVERIFY(w.app.messageBox().shown().isEmpty());
 
     w.select(w.form.fntLst, "DejaVu Serif");
     w.select(w.form.fntLst, font.family());
-    QCOMPARE(w.messageBox.shown().size(), 1);
-    QVERIFY(w.messageBox.shown().first().text.contains(QStringLiteral("ERROR: %1").arg(code)));
+    QCOMPARE(w.app.messageBox().shown().size(), 1);
+    QVERIFY(
+        w.app.messageBox().shown().first().text.contains(QStringLiteral("ERROR: %1").arg(code)));
 }
 
 void TestPreview::failureFromQuickMatchListIsSilent() {
@@ -294,7 +285,7 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
 
     w.select(w.form.lstQM, "Gone Grotesk");
 
-    QVERIFY(w.messageBox.shown().isEmpty());
+    QVERIFY(w.app.messageBox().shown().isEmpty());
     QCOMPARE(w.caption(), FullSample);
     QVERIFY(w.form.cmdOKC(1)->isEnabled());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));

@@ -1,10 +1,6 @@
-#include "app/window/frmTypeloom.h"
 #include "core/quickmatch.h"
 #include "fonts/CategoryController.h"
-#include "fonts/PreviewController.h"
-#include "fonts/QuickMatchController.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
+#include "support/TestApp.h"
 
 #include <QTest>
 
@@ -16,20 +12,15 @@ const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nA
                                           "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
 const QString ShortSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty");
 
-// The window with the font list filled directly, and every family previewable
+// The program with the font list filled directly, and every family previewable
 // unless the load check is told otherwise.
 struct Window {
-    FakeFontCatalogue catalogue;
-    FakeFontLoadCheck fontCheck;
-    FakeMessageBox messageBox;
-    frmTypeloom form;
-    CategoryController categories{form, catalogue};
-    PreviewController preview{form, fontCheck, messageBox, categories};
-    QuickMatchController quickMatch{form};
+    TestApp app;
+    frmTypeloom &form = app.form();
 
     explicit Window(const QStringList &fonts) {
         form.fntLst->addItems(fonts);
-        categories.UpdateJumpLabels();
+        app.app().categories().UpdateJumpLabels();
     }
     QString heading() const { return form.lblDum(2)->caption().value_or(QString()); }
     QString caption() const { return form.lblS->caption().value_or(QString()); }
@@ -155,13 +146,13 @@ void TestQuickMatch::jumpLabelListsCharacterAndFocusesList() {
 void TestQuickMatch::failingPreviewStillSetsHeading() {
     Window w(Fonts);
     w.form.chkQ->setValue(true);
-    w.fontCheck.setFailure("Arch", {FontApplyError::NotInstalled, "gone"});
+    w.app.fontCheck().setFailure("Arch", {FontApplyError::NotInstalled, "gone"});
 
     w.form.txtS->setText("arch");
 
     QCOMPARE(w.form.lstQM->items(), (QStringList{"Arch", "Arch Bold"}));
     QCOMPARE(w.heading(), QStringLiteral("Font begins with: (arch)"));
-    QVERIFY(w.messageBox.shown().isEmpty());
+    QVERIFY(w.app.messageBox().shown().isEmpty());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("Arial"));
 }
 

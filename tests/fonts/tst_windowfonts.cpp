@@ -1,8 +1,4 @@
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeMessageBox.h"
-#include "support/ProgramFonts.h"
+#include "fonts/FontFixtures.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -24,31 +20,8 @@ private slots:
 
 namespace {
 
-// Qt's own click, as a user's press: a disabled button ignores it.
-void press(QAbstractButton *button) {
-    button->click();
-}
-
-// The whole program over the real fonts, with a clipboard and message boxes of
-// its own.
-struct Program {
-    FakeMessageBox *messages = nullptr;
-    FakeClipboard *clipboard = nullptr;
-    std::unique_ptr<TypeloomApp> app;
-
-    Program() {
-        Services services = Services::system(ProgramFonts::instance().fonts());
-        auto ownMessages = std::make_unique<FakeMessageBox>();
-        auto ownClipboard = std::make_unique<FakeClipboard>();
-        messages = ownMessages.get();
-        clipboard = ownClipboard.get();
-        services.messageBox = std::move(ownMessages);
-        services.clipboard = std::move(ownClipboard);
-        app = std::make_unique<TypeloomApp>(std::move(services));
-        app->load();
-        app->form().show();
-    }
-    frmTypeloom &form() { return app->form(); }
+struct Program : ProgramOnItsFonts {
+    FakeClipboard *clipboard = &app.clipboard();
 
     bool preview(int category, const QString &family) {
         press(form().optSymF(category));

@@ -1,17 +1,11 @@
 #include "DialogDriver.h"
 #include "PdfTools.h"
 #include "PrivateCupsd.h"
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
 #include "fonts/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
-#include "printing/QtPrinter.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeMessageBox.h"
-#include "support/FakePrinters.h"
 #include "support/SystemServices.h"
+#include "support/TestApp.h"
 
 #include <QTemporaryDir>
 
@@ -24,31 +18,17 @@ const QString kQueue = QString::fromLatin1(PrivateCupsd::QueueName);
 // One run of the program on the real printers collection of the private
 // scheduler.
 struct Run {
-    std::unique_ptr<TypeloomApp> app;
-    Printer *printer = nullptr;
-    FakeMessageBox *messages = nullptr;
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}},
+                 .load = true,
+                 .qtPrinter = true,
+                 .real = {.installedFonts = std::make_unique<FontconfigInstalledFonts>(
+                              fixtureFonts().library(), fixtureFonts().qtFonts()),
+                          .printers = std::make_unique<CupsPrinterCollection>()}}};
+    Printer *printer = app.app().services().printer.get();
+    FakeMessageBox *messages = &app.messageBox();
 
-    Run() {
-        Services services;
-        services.catalogue = std::make_unique<FakeFontCatalogue>(
-            QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
-        services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-        services.installedFonts = std::make_unique<FontconfigInstalledFonts>(
-            fixtureFonts().library(), fixtureFonts().qtFonts());
-        auto box = std::make_unique<FakeMessageBox>();
-        messages = box.get();
-        services.messageBox = std::move(box);
-        services.clipboard = std::make_unique<FakeClipboard>();
-        services.printers = std::make_unique<CupsPrinterCollection>();
-        services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
-        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
-                                                       *services.installedFonts);
-        printer = services.printer.get();
-        app = std::make_unique<TypeloomApp>(std::move(services));
-        app->load();
-    }
-    ~Run() { app->form().close(); }
-    frmTypeloom &form() { return app->form(); }
+    ~Run() { app.form().close(); }
+    frmTypeloom &form() { return app.form(); }
 };
 
 } // namespace

@@ -1,17 +1,7 @@
 #include "DialogDriver.h"
-#include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
-#include "core/globals.h"
-#include "printing/QtPrinter.h"
-#include "storage/modSect.h"
-#include "support/FakeClipboard.h"
-#include "support/FakeFontCatalogue.h"
-#include "support/FakeInstalledFonts.h"
-#include "support/FakeMessageBox.h"
-#include "support/FakePrinters.h"
-#include "support/RecordingPrinter.h"
+#include "support/TestApp.h"
 
 #include <QTemporaryDir>
 
@@ -22,34 +12,14 @@ namespace {
 const QString kComponent = QString::fromLatin1(clsPrinterSetup::kComponentId);
 const QString kHeading = QStringLiteral("Character Map For Font Name  -  ");
 
-Services fakeServices() {
-    Services services;
-    services.catalogue = std::make_unique<FakeFontCatalogue>(
-        QList<FontFamilyRecord>{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}});
-    services.fontLoadCheck = std::make_unique<FakeFontLoadCheck>();
-    services.installedFonts = std::make_unique<FakeInstalledFonts>();
-    services.messageBox = std::make_unique<FakeMessageBox>();
-    services.clipboard = std::make_unique<FakeClipboard>();
-    services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
-    return services;
-}
+const QList<FontFamilyRecord> kFamilies{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}};
 
 // The program started on a recording printer.
 struct RecordedRun {
-    RecordingPrinter *printer = nullptr;
-    std::unique_ptr<TypeloomApp> app;
+    TestApp app{{.families = kFamilies, .load = true}};
+    RecordingPrinter *printer = &app.printer();
 
-    RecordedRun() {
-        Services services = fakeServices();
-        services.printers =
-            std::make_unique<FakePrinterCollection>(FakePrinterCollection::pdfOnly());
-        auto recording = std::make_unique<RecordingPrinter>(11000, 15000);
-        printer = recording.get();
-        services.printer = std::move(recording);
-        app = std::make_unique<TypeloomApp>(std::move(services));
-        app->load();
-    }
-    frmTypeloom &form() { return app->form(); }
+    frmTypeloom &form() { return app.form(); }
     // The orientation the last printout set, and the font it was headed with.
     QString lastHeading() const {
         const QStringList headings = printer->calls.filter(kHeading);
@@ -57,22 +27,18 @@ struct RecordedRun {
     }
 };
 
-// The program started with the real printer object over a given collection.
+// The program started with the real printer object over a given collection,
+// the first printer being the default.
 struct Run {
-    std::unique_ptr<TypeloomApp> app;
-    Printer *printer = nullptr;
+    TestApp app;
+    Printer *printer = app.app().services().printer.get();
 
-    explicit Run(QList<PrinterDescription> printers) {
-        Services services = fakeServices();
-        services.printers = std::make_unique<FakePrinterCollection>(
-            printers, printers.isEmpty() ? QString() : printers.first().name);
-        services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
-                                                       *services.installedFonts);
-        printer = services.printer.get();
-        app = std::make_unique<TypeloomApp>(std::move(services));
-        app->load();
-    }
-    frmTypeloom &form() { return app->form(); }
+    explicit Run(QList<PrinterDescription> printers)
+        : app({.families = kFamilies,
+               .load = true,
+               .printers = std::move(printers),
+               .qtPrinter = true}) {}
+    frmTypeloom &form() { return app.form(); }
 };
 
 } // namespace
