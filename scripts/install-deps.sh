@@ -12,7 +12,7 @@ program_packages=(
 )
 test_packages=(
   libbenchmark-dev
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clazy
   xvfb xauth x11-utils openbox wmctrl
   fonts-wine xfonts-75dpi fonts-urw-base35
   cups printer-driver-cups-pdf poppler-utils

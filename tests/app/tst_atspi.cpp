@@ -19,7 +19,8 @@ using Node = QJsonObject;
 
 QList<Node> childrenOf(const Node &node) {
     QList<Node> children;
-    for (const QJsonValue &child : node.value(QStringLiteral("children")).toArray())
+    const QJsonArray array = node.value(QStringLiteral("children")).toArray();
+    for (const QJsonValue &child : array)
         children.append(child.toObject());
     return children;
 }
@@ -43,7 +44,8 @@ QString descriptionOf(const Node &node) {
 }
 QStringList listOf(const Node &node, const char *key) {
     QStringList values;
-    for (const QJsonValue &value : node.value(QLatin1String(key)).toArray())
+    const QJsonArray array = node.value(QLatin1String(key)).toArray();
+    for (const QJsonValue &value : array)
         values.append(value.toString());
     return values;
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 
 using Typeloom::MessageBox;
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int TT = FontType::TrueType;
@@ -81,9 +82,8 @@ public:
     void ShowSplashScreen(qint32 mode, const QIcon &icon) override {
         const auto *form = qobject_cast<frmTypeloom *>(gm_Me_Passer);
         m.log.append(QStringLiteral("ShowSplashScreen %1, icon %2, company held %3")
-                         .arg(mode)
-                         .arg(icon.isNull() ? "none" : "given")
-                         .arg(form && form->oCompany ? "yes" : "no"));
+                         .arg(QString::number(mode), icon.isNull() ? u"none"_s : u"given"_s,
+                              form && form->oCompany ? u"yes"_s : u"no"_s));
         m.aboutValues = {
             {"AuthorCaption", AuthorCaption},
             {"SupportCaption", SupportCaption},

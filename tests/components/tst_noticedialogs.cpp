@@ -40,7 +40,7 @@ QString labelText(const QWidget &dialog, const QString &name) {
 
 // Runs `inspect` on the modal dialog once it is up, then lets it go.
 void whenModal(std::function<void(QDialog &)> inspect) {
-    QTimer::singleShot(0, [inspect] {
+    QTimer::singleShot(0, qApp, [inspect] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;

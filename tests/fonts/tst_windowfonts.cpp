@@ -42,9 +42,9 @@ bool qtKnows(const QString &family) {
 
 void TestWindowFonts::qtKnowsOnlyTheWindowFaces() {
     // The design faces' stand-ins (Tahoma is Wine's) and the desktop's font.
-    for (const QString family : {"Liberation Sans", "Tahoma", "DejaVu Sans"})
+    for (const QString &family : QStringList{"Liberation Sans", "Tahoma", "DejaVu Sans"})
         QVERIFY2(qtKnows(family), qPrintable(family));
-    for (const QString family : {"DejaVu Sans Mono", "Webdings", "C059", "Lucida"})
+    for (const QString &family : QStringList{"DejaVu Sans Mono", "Webdings", "C059", "Lucida"})
         QVERIFY2(!qtKnows(family), qPrintable(family));
 }
 

@@ -1,3 +1,5 @@
+// clazy:excludeall=use-static-qregularexpression
+// Each pattern here reads a test's output once: a static copy would save nothing.
 #include "core/version.h"
 
 #include <QDir>

@@ -44,10 +44,10 @@ struct Info {
 inline Info info(const QString &pdf) {
     const QString out = run(QStringLiteral("pdfinfo"), {pdf});
     Info result;
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(out);
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    static const QRegularExpression sizeLine(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+    const QRegularExpressionMatch pages = pagesLine.match(out);
+    const QRegularExpressionMatch size = sizeLine.match(out);
     if (pages.hasMatch())
         result.pages = pages.captured(1).toInt();
     if (size.hasMatch()) {

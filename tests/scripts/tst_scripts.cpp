@@ -18,7 +18,7 @@ const QString kScripts = QStringLiteral(TYPELOOM_TEST_DATA_DIR "/../../scripts")
 
 // Packages that only the tests, benchmarks and fuzz harnesses use.
 const QStringList kTestOnlyPackages = {u"libbenchmark-dev"_s, u"clang"_s, u"libclang-rt-14-dev"_s,
-                                       u"xvfb"_s};
+                                       u"clazy"_s, u"xvfb"_s};
 // Packages without which the program cannot be built or shown.
 const QStringList kProgramPackages = {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s,
                                       u"libfontconfig-dev"_s, u"fonts-liberation2"_s};
@@ -54,7 +54,7 @@ void TestScripts::init() {
     QVERIFY(m_dir->isValid());
     QDir dir(m_dir->path());
     QVERIFY(dir.mkpath(QStringLiteral("bin")) && dir.mkpath(QStringLiteral("build/src")) &&
-            dir.mkpath(QStringLiteral("fuzz")));
+            dir.mkpath(QStringLiteral("fuzz")) && dir.mkpath(QStringLiteral("sanitized")));
     const QByteArray log = "echo \"$(basename \"$0\") $*\" >> \"$CALLS\"\n";
     // Every package reads as missing, so the scripts ask for all they need.
     QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/dpkg-query")), "exit 1\n"));
@@ -73,6 +73,8 @@ QStringList TestScripts::run(const QString &script, const QStringList &arguments
     env.insert(QStringLiteral("CALLS"), m_dir->filePath(QStringLiteral("calls")));
     env.insert(QStringLiteral("TYPELOOM_BUILD_DIR"), m_dir->filePath(QStringLiteral("build")));
     env.insert(QStringLiteral("FUZZ_BUILD_DIR"), m_dir->filePath(QStringLiteral("fuzz")));
+    env.insert(QStringLiteral("TYPELOOM_SANITIZED_BUILD_DIR"),
+               m_dir->filePath(QStringLiteral("sanitized")));
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral("bash"), QStringList{kScripts + u'/' + script} + arguments);
@@ -116,10 +118,15 @@ void TestScripts::testInstallsAndBuildsEverything() {
     for (const QString &package : kProgramPackages + kTestOnlyPackages)
         QVERIFY2(packages.contains(package), qPrintable(package));
 
+    // Everything, once as the program is built and once sanitized; the
+    // suite runs on both.
     const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
-    QVERIFY(!builds.isEmpty());
-    QVERIFY2(!builds.first().contains(QLatin1String("--target")), qPrintable(builds[0]));
-    QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^ctest "))).size(), 1);
+    QCOMPARE(builds.size(), 2);
+    for (const QString &build : builds)
+        QVERIFY2(!build.contains(QLatin1String("--target")), qPrintable(build));
+    QVERIFY2(builds.last().contains(m_dir->filePath(QStringLiteral("sanitized"))),
+             qPrintable(builds.last()));
+    QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^ctest "))).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestScripts)

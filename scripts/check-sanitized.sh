@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A second build of everything the tests use, compiled by clazy (its level 1
+# checks, warnings as errors) with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and its whole test suite run: a memory fault or
+# undefined behaviour ends the test it happens in, so the test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TYPELOOM_SANITIZED_BUILD_DIR:-$root/build-sanitized}
+# Level 1, less the check against non-POD globals: ours are a few dozen
+# constant texts and colours built from literals (QStringLiteral copies
+# nothing), and no global's construction reads another's.
+export CLAZY_CHECKS=level1,no-non-pod-global-static
+# moc's output is Qt's code, not ours.
+export CLAZY_IGNORE_DIRS='.*_autogen.*'
+CXX=clazy cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTYPELOOM_WERROR=ON -DTYPELOOM_SANITIZE=address,undefined \
+  -DTYPELOOM_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)"
+# Leaks are not looked for: the libraries below us keep caches for the life
+# of the process on purpose.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$build" && ctest --output-on-failure -j"$(nproc)")
