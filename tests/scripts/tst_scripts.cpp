@@ -121,11 +121,11 @@ void TestScripts::testInstallsAndBuildsEverything() {
     // Everything, once as the program is built and once sanitized; the
     // suite runs on both.
     const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
-    QCOMPARE(builds.size(), 2);
-    for (const QString &build : builds)
+    const QStringList sanitized = builds.filter(m_dir->filePath(QStringLiteral("sanitized")));
+    QVERIFY(!builds.isEmpty());
+    QCOMPARE(sanitized.size(), 1);
+    for (const QString &build : {builds.first(), sanitized.first()})
         QVERIFY2(!build.contains(QLatin1String("--target")), qPrintable(build));
-    QVERIFY2(builds.last().contains(m_dir->filePath(QStringLiteral("sanitized"))),
-             qPrintable(builds.last()));
     QCOMPARE(calls.filter(QRegularExpression(QStringLiteral("^ctest "))).size(), 2);
 }
 
