@@ -260,6 +260,8 @@ void TestPreview::fileChangedWhileShownDropsTheFont() {
     QVERIFY(w.form.txtT->font().family() != font.family());
     QVERIFY(!w.form.cmdOKC(1)->isEnabled());
     QVERIFY(w.app.messageBox().shown().isEmpty());
+    w.form.cmdCopy->click();
+    QCOMPARE(w.app.clipboard().text(), std::optional<QString>(font.family()));
 
     w.select(w.form.fntLst, "DejaVu Serif");
     w.select(w.form.fntLst, font.family());
