@@ -62,6 +62,17 @@ private slots:
 private:
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("Settings.ini")); }
     QPoint startPlace() const { return m_screen.topLeft() + QPoint(100, 100); }
+    // A keeper for the run, as the program holds one from start-up to unload,
+    // once it has restored `window` from the settings file and the window is
+    // shown; nothing when either fails.
+    std::unique_ptr<clsWindowPosition> showRestored(QWidget &window) const {
+        auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
+        if (!keeper)
+            return nullptr;
+        keepPosition(*keeper, window, true, settingsFile());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? std::move(keeper) : nullptr;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QRect m_screen;
@@ -208,12 +219,9 @@ void TestWindowPosition::shownFrameFitsTheScreen() {
     QVERIFY(testFiles::writeBytes(
         settingsFile(),
         positionSection({m_screen.topLeft() + QPoint(40, 30), QSize(100000, 100000)})));
-    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
-    QVERIFY(keeper);
     QWidget window;
-    keepPosition(*keeper, window, true, settingsFile());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto keeper = showRestored(window);
+    QVERIFY(keeper);
     if (window.frameGeometry().size() == window.size())
         QSKIP("This platform draws no frame around windows");
     QTRY_COMPARE(window.frameGeometry(), m_screen);
@@ -239,13 +247,9 @@ void TestWindowPosition::placeSurvivesARun() {
     const auto file = [&place](bool maximized) { return positionSection(place, maximized); };
     QVERIFY(testFiles::writeBytes(settingsFile(), file(savedMaximized)));
 
-    // One keeper for the run, as the program holds it from start-up to unload.
-    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
-    QVERIFY(keeper);
     QWidget window;
-    keepPosition(*keeper, window, true, settingsFile());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto keeper = showRestored(window);
+    QVERIFY(keeper);
     if (maximizeWhileRunning)
         window.showMaximized();
     QTRY_COMPARE(window.isMaximized(), maximizeWhileRunning);
@@ -259,12 +263,9 @@ void TestWindowPosition::placeSurvivesARun() {
 void TestWindowPosition::placeLeftAsFoundKeepsAnotherCopysPlace() {
     const QRect place(m_screen.topLeft() + QPoint(50, 60), QSize(400, 300));
     QVERIFY(testFiles::writeBytes(settingsFile(), positionSection(place, 0)));
-    const auto keeper = ComponentFactory::instance().create<clsWindowPosition>();
-    QVERIFY(keeper);
     QWidget window;
-    keepPosition(*keeper, window, true, settingsFile());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto keeper = showRestored(window);
+    QVERIFY(keeper);
 
     const QByteArray another = positionSection(place.translated(70, 80), 1);
     QVERIFY(testFiles::writeBytes(settingsFile(), another));
