@@ -19,8 +19,8 @@ namespace {
 
 // Names no synthetic family begins with: "Solo" heads a run of one, "Runner" a
 // run of 1,000.
-const QString SingleText = QStringLiteral("solo");
-const QString RunText = QStringLiteral("runner");
+constexpr auto SingleText = QLatin1StringView("solo");
+constexpr auto RunText = QLatin1StringView("runner");
 
 QStringList fontNames(int count, int run) {
     QStringList names;
@@ -54,8 +54,8 @@ struct Window {
     }
 };
 
-const QString &searchText(int run) {
-    return run == 1 ? SingleText : RunText;
+QString searchText(int run) {
+    return QString(run == 1 ? SingleText : RunText);
 }
 
 void setCounters(benchmark::State &state) {
@@ -67,7 +67,7 @@ void setCounters(benchmark::State &state) {
 void BM_QuickMatchRange(benchmark::State &state) {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.addItems(fontNames(int(state.range(0)), 1000));
-    const QString &text = searchText(int(state.range(1)));
+    const QString text = searchText(int(state.range(1)));
     for (auto _ : state) {
         const int start = list.findString(text);
         benchmark::DoNotOptimize(quickmatch::runLength(list.items(), start, text));
@@ -80,7 +80,7 @@ void BM_QuickMatchRange(benchmark::State &state) {
 void BM_QuickMatchKeystroke(benchmark::State &state) {
     Window window(int(state.range(0)));
     QuickMatchController &quickMatch = window.app.app().quickMatch();
-    const QString &text = searchText(int(state.range(1)));
+    const QString text = searchText(int(state.range(1)));
     for (auto _ : state) {
         quickMatch.QuickMatch(text);
         QCoreApplication::processEvents();

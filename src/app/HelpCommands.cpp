@@ -17,7 +17,7 @@
 using Typeloom::MessageBox;
 
 namespace {
-const QString kCompanyInformation = QStringLiteral("PersonalCompanyInformation");
+constexpr auto kCompanyInformation = QLatin1StringView("PersonalCompanyInformation");
 // Handed to the company object as it always has been; ours keeps it unused.
 constexpr qint32 kDayCount = 365;
 // The About panel's web address: blue letters over a red shadow, both in
@@ -117,7 +117,7 @@ void HelpCommands::ShowAboutBox(bool onLoad) {
         listenTo(*m_form.oCompany);
         m_form.oCompany->ProgramName = globals::sExeName;
         m_form.oCompany->DayCount = kDayCount;
-        m_form.oCompany->LoadInformation(kCompanyInformation, globals::sExeName, true);
+        m_form.oCompany->LoadInformation(QString(kCompanyInformation), globals::sExeName, true);
     }
     std::unique_ptr<clsAbout> about = ComponentFactory::instance().create<clsAbout>();
     if (about) {

@@ -19,9 +19,9 @@
 using namespace Typeloom;
 
 namespace {
-const QString kSettingsSection = QStringLiteral("Settings");
-const QString kPreviewSizeKey = QStringLiteral("vscVS");
-const QString kMapSizeKey = QStringLiteral("hscF");
+constexpr auto kSettingsSection = QLatin1StringView("Settings");
+constexpr auto kPreviewSizeKey = QLatin1StringView("vscVS");
+constexpr auto kMapSizeKey = QLatin1StringView("hscF");
 
 // What the position keeper is told about the window: its first and second
 // size, the second being the window's minimum outer width in pixels.
@@ -57,8 +57,8 @@ void Lifecycle::Load() {
     modPrints::ApplyProgramPrinter(m_printer);
     modLoadRes::LoadResTexts(m_form.controls());
 
-    restoreSize(*m_form.vscVS, kPreviewSizeKey);
-    restoreSize(*m_form.hscF, kMapSizeKey);
+    restoreSize(*m_form.vscVS, QString(kPreviewSizeKey));
+    restoreSize(*m_form.hscF, QString(kMapSizeKey));
     setJumpLabelCursors(true);
 
     m_form.optSymF(frmTypeloom::TrueTypeFonts)->setValue(true);
@@ -79,8 +79,8 @@ void Lifecycle::QueryUnload() {
 }
 
 void Lifecycle::Unload() {
-    saveSize(*m_form.vscVS, kPreviewSizeKey);
-    saveSize(*m_form.hscF, kMapSizeKey);
+    saveSize(*m_form.vscVS, QString(kPreviewSizeKey));
+    saveSize(*m_form.hscF, QString(kMapSizeKey));
     keepPosition(false);
     m_form.oPosition.reset();
     setJumpLabelCursors(false);
@@ -88,7 +88,7 @@ void Lifecycle::Unload() {
 
 void Lifecycle::restoreSize(ScrollBar &bar, const QString &key) {
     const QString stored = modSect::ReadIniValue(
-        kSettingsSection, key, QString::number(bar.value()), globals::sSettingsFile);
+        QString(kSettingsSection), key, QString::number(bar.value()), globals::sSettingsFile);
     // Text that is no number, or a number the bar cannot take, leaves the
     // bar at its design value.
     if (const std::optional<int> value =
@@ -108,7 +108,7 @@ void Lifecycle::saveSize(const ScrollBar &bar, const QString &key) {
         return !changedHere && storedSize && *storedSize != bar.value();
     };
     QString error;
-    if (!modSect::WriteIniValueUnless(kSettingsSection, key, QString::number(bar.value()),
+    if (!modSect::WriteIniValueUnless(QString(kSettingsSection), key, QString::number(bar.value()),
                                       keepStored, globals::sSettingsFile, &error))
         recordSaveFailure(globals::sSettingsFile, error);
 }

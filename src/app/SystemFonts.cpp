@@ -8,12 +8,12 @@
 
 namespace {
 // The family Qt's desktop-neutral theme gives the application font.
-const QString QtDefaultFamily = QStringLiteral("Sans Serif");
+constexpr auto QtDefaultFamily = QLatin1StringView("Sans Serif");
 } // namespace
 
 void SystemFonts::installWindowFaces() {
     const std::optional<QString> error =
-        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QtDefaultFamily);
+        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QString(QtDefaultFamily));
     if (error)
         std::fprintf(stderr, "Typeloom: %s Qt reads every installed font.\n", qPrintable(*error));
 }

@@ -21,19 +21,19 @@ constexpr int kTitleStripHeight = 24;
 constexpr int kReachableWidth = 48;
 constexpr int kReachableHeight = 12;
 
-const QString kLeft = QStringLiteral("Left");
-const QString kTop = QStringLiteral("Top");
-const QString kWidth = QStringLiteral("Width");
-const QString kHeight = QStringLiteral("Height");
-const QString kMaximized = QStringLiteral("Maximized");
+constexpr auto kLeft = QLatin1StringView("Left");
+constexpr auto kTop = QLatin1StringView("Top");
+constexpr auto kWidth = QLatin1StringView("Width");
+constexpr auto kHeight = QLatin1StringView("Height");
+constexpr auto kMaximized = QLatin1StringView("Maximized");
 
 // Saved values far beyond any screen are bounded as they are read, so that a
 // place plus a size stays well within int wherever the two are added.
 constexpr qint64 kValueLimit = QWIDGETSIZE_MAX;
 
-std::optional<int> intValue(const IniDocument &document, const QString &key) {
+std::optional<int> intValue(const IniDocument &document, QLatin1StringView key) {
     const std::optional<QString> text =
-        document.value(QString::fromLatin1(clsWindowPosition::kSection), key);
+        document.value(QString::fromLatin1(clsWindowPosition::kSection), QString(key));
     if (!text)
         return std::nullopt;
     // Read as the settings' other numbers are: "&H" hexadecimal and
@@ -256,11 +256,11 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
         settingsFile,
         [&](IniDocument &document) {
             const QString section = QString::fromLatin1(kSection);
-            document.setValue(section, kLeft, QString::number(place.x()));
-            document.setValue(section, kTop, QString::number(place.y()));
-            document.setValue(section, kWidth, QString::number(size.width()));
-            document.setValue(section, kHeight, QString::number(size.height()));
-            document.setValue(section, kMaximized,
+            document.setValue(section, QString(kLeft), QString::number(place.x()));
+            document.setValue(section, QString(kTop), QString::number(place.y()));
+            document.setValue(section, QString(kWidth), QString::number(size.width()));
+            document.setValue(section, QString(kHeight), QString::number(size.height()));
+            document.setValue(section, QString(kMaximized),
                               maximized ? QStringLiteral("1") : QStringLiteral("0"));
         },
         &m_saveError);

@@ -14,9 +14,9 @@
 
 namespace {
 constexpr int kIconSize = 48;
-const QString kSettingHint =
-    QStringLiteral("To look for newer versions, set UpdateInformation in the [Addresses] "
-                   "section of Settings.ini.");
+constexpr auto kSettingHint =
+    QLatin1StringView("To look for newer versions, set UpdateInformation in the [Addresses] "
+                      "section of Settings.ini.");
 } // namespace
 
 void Renewer::ShowRenewerDialog(const QString &, const QString &updateInformationAddress,

@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString kVersionKey = QStringLiteral("Version");
-const QString kNoticeKey = QStringLiteral("Notice");
-const QString kCacheFileName = QStringLiteral("UpdateInformation.ini");
+constexpr auto kVersionKey = QLatin1StringView("Version");
+constexpr auto kNoticeKey = QLatin1StringView("Notice");
+constexpr auto kCacheFileName = QLatin1StringView("UpdateInformation.ini");
 
 std::optional<UpdateInformation::Notice> noticeNamed(const QString &name) {
     using Notice = UpdateInformation::Notice;
@@ -46,7 +46,7 @@ QString UpdateInformation::versionText() const {
 std::optional<UpdateInformation> parseUpdateInformation(QByteArrayView bytes,
                                                         const QString &program) {
     const IniDocument document = IniDocument::fromBytes(bytes);
-    const std::optional<QString> version = document.value(program, kVersionKey);
+    const std::optional<QString> version = document.value(program, QString(kVersionKey));
     if (!version)
         return std::nullopt;
     static const QRegularExpression form(QStringLiteral("^(\\d{1,5})\\.(\\d{1,4})\\.(\\d{1,4})$"));
@@ -67,8 +67,9 @@ std::optional<UpdateInformation> parseUpdateInformation(QByteArrayView bytes,
     information.minor = *minor;
     information.revision = *revision;
     information.versionNumber = *packed;
-    information.notice = noticeNamed(document.value(program, kNoticeKey).value_or(QString()))
-                             .value_or(UpdateInformation::Notice::Menu);
+    information.notice =
+        noticeNamed(document.value(program, QString(kNoticeKey)).value_or(QString()))
+            .value_or(UpdateInformation::Notice::Menu);
     return information;
 }
 
@@ -95,7 +96,7 @@ UpdateSource::UpdateSource(const QString &address)
 }
 
 QString UpdateSource::cacheFile(const QString &storagePath) {
-    return storagePath.isEmpty() ? QString() : joinPath(storagePath, kCacheFileName);
+    return storagePath.isEmpty() ? QString() : joinPath(storagePath, QString(kCacheFileName));
 }
 
 UpdateRead updateInformationFrom(QByteArrayView bytes, const QString &program,

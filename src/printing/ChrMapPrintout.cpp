@@ -39,7 +39,7 @@ constexpr qint16 kPageMargin = 500;
 
 constexpr double kHeadingPoints = 8;
 constexpr double kEntryPoints = 12;
-const QString kLabelGap = QStringLiteral("   ");
+constexpr auto kLabelGap = QLatin1StringView("   ");
 
 QString headingOf(const QString &mapFont) {
     return QStringLiteral("Character Map For Font Name  -  ") + mapFont;

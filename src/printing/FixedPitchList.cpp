@@ -15,8 +15,8 @@ namespace {
 constexpr int kFirstCode = 65;
 constexpr int kLastCode = 122;
 constexpr double kListPoints = 8;
-const QString kErrorLine = QStringLiteral("ERROR:");
-const QString kTrue = QStringLiteral("True");
+constexpr auto kErrorLine = QLatin1StringView("ERROR:");
+constexpr auto kTrue = QLatin1StringView("True");
 
 std::optional<double> wholeTwips(const FixedPitchList::TextWidth &textWidth, const QString &text) {
     const std::optional<double> width = textWidth(text);
@@ -66,7 +66,7 @@ void FixedPitchList::PrintFixedPitchFonts() {
         if (!print(name))
             break;
         setPrinterFont(savedFont);
-        if (!print(kTrue))
+        if (!print(QString(kTrue)))
             break;
     }
     setWindowFont(savedFont);
@@ -101,7 +101,7 @@ bool FixedPitchList::print(const QString &text) {
     const PrinterStatus printed = m_printer.Print(text);
     if (printed.isDone())
         return true;
-    const PrinterStatus marked = m_printer.Print(kErrorLine);
+    const PrinterStatus marked = m_printer.Print(QString(kErrorLine));
     if (marked.isDone())
         return true;
     reportFailure(marked);

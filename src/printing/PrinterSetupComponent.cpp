@@ -12,14 +12,14 @@
 
 namespace {
 
-const QString kPrinterKey = QStringLiteral("Printer");
-const QString kPaperBinKey = QStringLiteral("PaperBin");
-const QString kPaperSizeKey = QStringLiteral("PaperSize");
-const QString kColorModeKey = QStringLiteral("ColorMode");
-const QString kCopiesKey = QStringLiteral("Copies");
-const QString kOrientationKey = QStringLiteral("Orientation");
-const QString kDuplexKey = QStringLiteral("Duplex");
-const QString kPrintQualityKey = QStringLiteral("PrintQuality");
+constexpr auto kPrinterKey = QLatin1StringView("Printer");
+constexpr auto kPaperBinKey = QLatin1StringView("PaperBin");
+constexpr auto kPaperSizeKey = QLatin1StringView("PaperSize");
+constexpr auto kColorModeKey = QLatin1StringView("ColorMode");
+constexpr auto kCopiesKey = QLatin1StringView("Copies");
+constexpr auto kOrientationKey = QLatin1StringView("Orientation");
+constexpr auto kDuplexKey = QLatin1StringView("Duplex");
+constexpr auto kPrintQualityKey = QLatin1StringView("PrintQuality");
 
 QString sectionOf(const QString &exeName) {
     return exeName + QStringLiteral(" Printer");
@@ -32,7 +32,8 @@ public:
         , m_file(settingsFile) {}
 
     std::optional<PrinterChoice> read() const {
-        const QString name = modSect::ReadIniValue(m_section, kPrinterKey, QString(), m_file);
+        const QString name =
+            modSect::ReadIniValue(m_section, QString(kPrinterKey), QString(), m_file);
         if (name.isEmpty())
             return std::nullopt;
         PrinterChoice choice;
@@ -50,7 +51,7 @@ public:
     // All the values in one write, so a choice is saved whole or not at all;
     // the reason when it could not be.
     std::optional<QString> write(const PrinterChoice &choice) const {
-        const QList<std::pair<QString, QString>> values = {
+        const QList<std::pair<QLatin1StringView, QString>> values = {
             {kPrinterKey, choice.printerName},
             {kPaperBinKey, QString::number(choice.paperBin)},
             {kPaperSizeKey, QString::number(choice.paperSize)},
@@ -67,7 +68,7 @@ public:
             [&](IniDocument &document) {
                 IniDocument changed = document;
                 for (const auto &[key, value] : values) {
-                    if (!changed.setValue(m_section, key, value)) {
+                    if (!changed.setValue(m_section, QString(key), value)) {
                         stored = false;
                         return;
                     }
@@ -84,10 +85,10 @@ public:
 
 private:
     // A value that is missing or no number reads as 0, which no printer takes.
-    qint32 number(const QString &key) const {
-        return modSect::ReadIniValue(m_section, key, QString(), m_file).toInt();
+    qint32 number(QLatin1StringView key) const {
+        return modSect::ReadIniValue(m_section, QString(key), QString(), m_file).toInt();
     }
-    qint16 number16(const QString &key) const {
+    qint16 number16(QLatin1StringView key) const {
         const qint32 value = number(key);
         return value == static_cast<qint16>(value) ? static_cast<qint16>(value) : 0;
     }

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QColor kTileColor(0x2b, 0x4c, 0x7e);
-const QColor kLetterColor(0xf5, 0xf0, 0xe1);
-const QColor kThreadColor(0xe0, 0x8e, 0x45);
+constexpr QColor kTileColor(0x2b, 0x4c, 0x7e);
+constexpr QColor kLetterColor(0xf5, 0xf0, 0xe1);
+constexpr QColor kThreadColor(0xe0, 0x8e, 0x45);
 
 // The side of the square the SVG document is laid out on.
 constexpr int kSvgSide = 256;

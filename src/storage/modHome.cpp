@@ -13,14 +13,14 @@
 
 namespace {
 
-const QString kCompanyName = QString::fromLatin1(version::kCompanyName);
+constexpr auto kCompanyName = QLatin1StringView(version::kCompanyName);
 
 QString storageFolder(const QString &programFolder) {
     QString storage = withoutTrailingSlash(programFolder);
     if (const auto folders = ComponentFactory::instance().create<clsSpecialFolders>()) {
         qint32 appData = clsSpecialFolders::kAppData;
         const QString dataFolder = folders->GetSpecialFolder(appData);
-        storage = joinPath(joinPath(dataFolder, kCompanyName), globals::sExeName);
+        storage = joinPath(joinPath(dataFolder, QString(kCompanyName)), globals::sExeName);
     }
     return storage;
 }

@@ -14,8 +14,6 @@ using namespace Typeloom;
 // over the desktop's bus, such as the announced title, is tst_atspi's.
 namespace {
 
-const QString kPress = QAccessibleActionInterface::pressAction();
-
 struct Fixture {
     TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
                               {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
@@ -152,13 +150,14 @@ void TestAccessibility::jumpLabelsArePressableButtons() {
     QAccessibleActionInterface *q =
         QAccessible::queryAccessibleInterface(f.jumpLabel(u'Q'))->actionInterface();
     QVERIFY(q->actionNames().isEmpty());
-    q->doAction(kPress);
+    const QString press = QAccessibleActionInterface::pressAction();
+    q->doAction(press);
     QCOMPARE(f.form.lstQM->listCount(), 0);
 
     QAccessibleActionInterface *d =
         QAccessible::queryAccessibleInterface(f.jumpLabel(u'D'))->actionInterface();
-    QCOMPARE(d->actionNames(), QStringList{kPress});
-    d->doAction(kPress);
+    QCOMPARE(d->actionNames(), QStringList{press});
+    d->doAction(press);
     QCOMPARE(f.form.lstQM->items(),
              (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}));
     QCOMPARE(f.form.txtS->text(), QString());

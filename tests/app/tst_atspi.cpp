@@ -68,7 +68,7 @@ std::optional<Node> find(const QList<Node> &nodes, const QString &role, const QS
     return std::nullopt;
 }
 
-const QString kJumpCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+constexpr QStringView kJumpCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 } // namespace
 

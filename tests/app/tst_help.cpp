@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int TT = FontType::TrueType;
-const QString kUpdateEntryCaption = QStringLiteral("Check For &Update...");
+constexpr auto kUpdateEntryCaption = "Check For &Update...";
 
 // What the program asked of the component doubles, in order, and what they
 // answer.

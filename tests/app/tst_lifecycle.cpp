@@ -87,12 +87,18 @@ QVariantMap stateAfterLoad(Run &run) {
     };
 }
 
+// What the program asked the company to check.
+struct VersionCheck {
+    QString program;
+    qint32 version = 0;
+};
+
 // Stands in for the maker's company object: reports a newer version from
 // inside its check, as the real one may.
 class FakeCompany : public clsCompany {
 public:
-    static inline QString checkedProgram;
-    static inline qint32 checkedVersion = 0;
+    explicit FakeCompany(VersionCheck &check)
+        : m_check(check) {}
 
     QString CompanyWebAddress() const override { return {}; }
     QString AuthorAddress() const override { return {}; }
@@ -102,11 +108,14 @@ public:
     QString SimilarWebAddress() const override { return {}; }
     QString SimilarToolTip() const override { return {}; }
     bool CheckVersion(const QString &program, qint32 version) override {
-        checkedProgram = program;
-        checkedVersion = version;
+        m_check.program = program;
+        m_check.version = version;
         emit UpdateVersionAvailable(300090000);
         return true;
     }
+
+private:
+    VersionCheck &m_check;
 };
 } // namespace
 
@@ -348,8 +357,9 @@ void TestLifecycle::failuresStaySilent() {
 }
 
 void TestLifecycle::companyChecksForNewerVersion() {
-    ComponentFactory::instance().setCreator(QStringLiteral("clsCompany"),
-                                            [] { return std::make_unique<FakeCompany>(); });
+    VersionCheck check;
+    ComponentFactory::instance().setCreator(
+        QStringLiteral("clsCompany"), [&check] { return std::make_unique<FakeCompany>(check); });
     TestApp app;
     QList<qint32> notices;
     connect(&app.app().lifecycle(), &Lifecycle::companyCreated, this, [&](clsCompany &company) {
@@ -358,8 +368,8 @@ void TestLifecycle::companyChecksForNewerVersion() {
     });
 
     app.app().load();
-    QCOMPARE(FakeCompany::checkedProgram, QStringLiteral("Typeloom"));
-    QCOMPARE(FakeCompany::checkedVersion, 300080000);
+    QCOMPARE(check.program, QStringLiteral("Typeloom"));
+    QCOMPARE(check.version, 300080000);
     QCOMPARE(notices, QList<qint32>{300090000});
     // The Help menu's handler tells the user of the newer version.
     QCOMPARE(app.messageBox().shown().size(), 1);

@@ -59,7 +59,7 @@ QByteArray positionSection(const QRect &place, bool maximized) {
 }
 
 constexpr int kSettleMs = 30000;
-const QString kTitle = QStringLiteral("Typeloom");
+constexpr auto kTitle = "Typeloom";
 
 } // namespace
 

@@ -16,7 +16,10 @@
 using namespace Typeloom;
 
 namespace {
-const QString Hint = QStringLiteral("Typeloom   Symbol -> Keystroke: ");
+// The window's title while the map shows a character's keystroke.
+QString mapTitle(const QString &keystroke) {
+    return QStringLiteral("Typeloom   Symbol -> Keystroke: ") + keystroke;
+}
 
 // The whole program over a catalogue of real fonts, its window as start-up
 // leaves it.
@@ -117,7 +120,7 @@ void TestCharMap::keystrokeHint() {
     Fixture f;
     f.openMap();
     f.form.lstChrs->setListIndex(code - 32);
-    QCOMPARE(f.form.windowTitle(), Hint + keystroke);
+    QCOMPARE(f.form.windowTitle(), mapTitle(keystroke));
 }
 
 void TestCharMap::enteringBuildsTheMapOfThePreviewedFont() {
@@ -167,18 +170,18 @@ void TestCharMap::keysAndMouseMoveTheHint() {
     QVERIFY(perColumn > 1 && perColumn < 224);
 
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(f.form.windowTitle(), Hint + "!");
+    QCOMPARE(f.form.windowTitle(), mapTitle("!"));
     QTest::keyClick(list, Qt::Key_Right);
     QCOMPARE(list->listIndex(), 1 + perColumn);
-    QCOMPARE(f.form.windowTitle(), Hint + keystrokeText(33 + perColumn));
+    QCOMPARE(f.form.windowTitle(), mapTitle(keystrokeText(33 + perColumn)));
     QTest::keyClick(list, Qt::Key_End);
-    QCOMPARE(f.form.windowTitle(), Hint + "Alt+0255");
+    QCOMPARE(f.form.windowTitle(), mapTitle("Alt+0255"));
 
     const QModelIndex copyright = list->model()->index(169 - 32, 0);
     list->scrollTo(copyright);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(copyright).center());
     QCOMPARE(list->listIndex(), 169 - 32);
-    QCOMPARE(f.form.windowTitle(), Hint + "Alt+0169");
+    QCOMPARE(f.form.windowTitle(), mapTitle("Alt+0169"));
 }
 
 void TestCharMap::okRestoresCaptionAndReentryRebuilds() {
@@ -201,7 +204,7 @@ void TestCharMap::okRestoresCaptionAndReentryRebuilds() {
     QCOMPARE(f.form.lstChrs->columns(), 12);
     QCOMPARE(f.form.lstChrs->listCount(), 224);
     QCOMPARE(f.form.lstChrs->listIndex(), 0);
-    QCOMPARE(f.form.windowTitle(), Hint + "Spacebar");
+    QCOMPARE(f.form.windowTitle(), mapTitle("Spacebar"));
 }
 
 void TestCharMap::sizeRule_data() {
@@ -413,7 +416,7 @@ void TestCharMap::categoryFromViewMenuKeepsTheMap() {
     QVERIFY(f.mapShown());
     QCOMPARE(f.form.lstChrs->font().family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(f.form.lstChrs->listCount(), 224);
-    QCOMPARE(f.form.windowTitle(), Hint + "Spacebar");
+    QCOMPARE(f.form.windowTitle(), mapTitle("Spacebar"));
     QTEST(f.form.fntLst->items(), "listed");
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.form.optSymF(i)->value(), i == option);

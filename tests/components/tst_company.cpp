@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qint32 kInstalled = 300080000; // 3.8.0
-const QString kProgram = QStringLiteral("Typeloom");
+constexpr auto kProgram = "Typeloom";
 
 QString fixture(const QString &name) {
     return QStringLiteral(TYPELOOM_TEST_DATA_DIR "/updates/") + name;

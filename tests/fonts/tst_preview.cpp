@@ -9,8 +9,8 @@ using namespace Typeloom;
 
 namespace {
 
-const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
-                                          "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
+constexpr auto FullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                            "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
 
 // The program, checking fonts against the fixture fonts.
 struct Window {

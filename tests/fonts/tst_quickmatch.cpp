@@ -8,9 +8,9 @@ using namespace Typeloom;
 
 namespace {
 
-const QString FullSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
-                                          "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz");
-const QString ShortSample = QStringLiteral("Sample\n0123456789\nQWERTY\nqwerty");
+constexpr auto FullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                            "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
+constexpr auto ShortSample = "Sample\n0123456789\nQWERTY\nqwerty";
 
 // The program with the font list filled directly, and every family previewable
 // unless the load check is told otherwise.
@@ -26,7 +26,9 @@ struct Window {
     QString caption() const { return form.lblS->caption().value_or(QString()); }
 };
 
-const QStringList Fonts = {"Amber", "Arch", "Arch Bold", "Aster", "Bodoni"};
+QStringList listedFonts() {
+    return {"Amber", "Arch", "Arch Bold", "Aster", "Bodoni"};
+}
 
 } // namespace
 
@@ -48,16 +50,16 @@ void TestQuickMatch::runEndsAtFirstMismatch_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("length");
 
-    QTest::newRow("run inside the list") << Fonts << 1 << "arch" << 2;
-    QTest::newRow("run to the end") << Fonts << 4 << "B" << 1;
+    QTest::newRow("run inside the list") << listedFonts() << 1 << "arch" << 2;
+    QTest::newRow("run to the end") << listedFonts() << 4 << "B" << 1;
     QTest::newRow("case ignored") << QStringList{"arch", "ARCH BOLD", "Arch Light"} << 0 << "aRcH"
                                   << 3;
     QTest::newRow("name shorter than the key") << QStringList{"Arc", "Arch"} << 0 << "arch" << 0;
     // Matches after a mismatch are not looked at.
     QTest::newRow("stops at first mismatch")
         << QStringList{"Arch", "Bodoni", "Arch Bold"} << 0 << "a" << 1;
-    QTest::newRow("no start") << Fonts << -1 << "a" << 0;
-    QTest::newRow("start past the end") << Fonts << 5 << "a" << 0;
+    QTest::newRow("no start") << listedFonts() << -1 << "a" << 0;
+    QTest::newRow("start past the end") << listedFonts() << 5 << "a" << 0;
 }
 
 void TestQuickMatch::runEndsAtFirstMismatch() {
@@ -90,7 +92,7 @@ void TestQuickMatch::searchListsRun() {
     QFETCH(QString, text);
     QFETCH(bool, wholeText);
     QFETCH(QStringList, listed);
-    Window w(Fonts);
+    Window w(listedFonts());
     w.form.chkQ->setValue(wholeText);
     // An earlier search, so that an unmatched one has something to clear.
     w.form.txtS->setText("b");
@@ -116,7 +118,7 @@ void TestQuickMatch::searchListsRun() {
 }
 
 void TestQuickMatch::tickingQuickMatchRepeatsSearch() {
-    Window w(Fonts);
+    Window w(listedFonts());
     w.form.txtS->setText("ar");
     QCOMPARE(w.form.lstQM->listCount(), 3);
 
@@ -127,7 +129,7 @@ void TestQuickMatch::tickingQuickMatchRepeatsSearch() {
 }
 
 void TestQuickMatch::jumpLabelListsCharacterAndFocusesList() {
-    Window w(Fonts);
+    Window w(listedFonts());
     w.form.show();
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
@@ -144,7 +146,7 @@ void TestQuickMatch::jumpLabelListsCharacterAndFocusesList() {
 }
 
 void TestQuickMatch::failingPreviewStillSetsHeading() {
-    Window w(Fonts);
+    Window w(listedFonts());
     w.form.chkQ->setValue(true);
     w.app.fontCheck().setFailure("Arch", {FontApplyError::NotInstalled, "gone"});
 

@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <array>
+
 // What `cmake --install` puts under a prefix and what the Debian package
 // holds, checked with the desktop's own validators.
 namespace {
 
-const QString kAppId = QString::fromLatin1(version::kApplicationId);
-const QList<int> kIconSizes = {16, 32, 48, 64, 128, 256};
+constexpr auto kAppId = QLatin1StringView(version::kApplicationId);
+constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
 
 struct Run {
     int exitCode = -1;
@@ -164,7 +166,7 @@ void TestInstall::metainfoIsValidAndDescribesTheRelease() {
     QCOMPARE(info.value(QStringLiteral("component@type")), QStringLiteral("desktop-application"));
     QCOMPARE(info.value(QStringLiteral("component/id")), kAppId);
     QCOMPARE(info.value(QStringLiteral("component/launchable")),
-             kAppId + QStringLiteral(".desktop"));
+             QStringLiteral("%1.desktop").arg(kAppId));
     QVERIFY(!info.value(QStringLiteral("component/summary")).isEmpty());
     QVERIFY(!info.value(QStringLiteral("component/description/p")).isEmpty());
     QVERIFY(info.value(QStringLiteral("component/screenshots/screenshot/image"))

@@ -10,9 +10,9 @@ using namespace Typeloom;
 
 namespace {
 
-const QString kLabelFont = QStringLiteral("Times New Roman");
-const QString kMapFont = QStringLiteral("DejaVu Sans");
-const QString kSavedFont = QStringLiteral("Courier");
+constexpr auto kLabelFont = "Times New Roman";
+constexpr auto kMapFont = "DejaVu Sans";
+constexpr auto kSavedFont = "Courier";
 constexpr double kEntryPoints = 12;
 
 // The small page of these tests: 4000 by 2000 twips, so that a column holds

@@ -13,7 +13,7 @@ using namespace Typeloom;
 
 namespace {
 
-const QString kQueue = QString::fromLatin1(PrivateCupsd::QueueName);
+constexpr auto kQueue = PrivateCupsd::QueueName;
 
 // One run of the program on the real printers collection of the private
 // scheduler.

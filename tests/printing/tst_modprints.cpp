@@ -52,7 +52,7 @@ private:
     Memory &m_memory;
 };
 
-const QString kComponent = QString::fromLatin1(clsPrinterSetup::kComponentId);
+constexpr auto kComponent = clsPrinterSetup::kComponentId;
 
 } // namespace
 

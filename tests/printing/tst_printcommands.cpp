@@ -9,14 +9,15 @@ using namespace Typeloom;
 
 namespace {
 
-const QString kComponent = QString::fromLatin1(clsPrinterSetup::kComponentId);
-const QString kHeading = QStringLiteral("Character Map For Font Name  -  ");
+constexpr auto kHeading = "Character Map For Font Name  -  ";
 
-const QList<FontFamilyRecord> kFamilies{{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}};
+QList<FontFamilyRecord> dejaVuSansOnly() {
+    return {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}};
+}
 
 // The program started on a recording printer.
 struct RecordedRun {
-    TestApp app{{.families = kFamilies, .load = true}};
+    TestApp app{{.families = dejaVuSansOnly(), .load = true}};
     RecordingPrinter *printer = &app.printer();
 
     frmTypeloom &form() { return app.form(); }
@@ -34,7 +35,7 @@ struct Run {
     Printer *printer = app.app().services().printer.get();
 
     explicit Run(QList<PrinterDescription> printers)
-        : app({.families = kFamilies,
+        : app({.families = dejaVuSansOnly(),
                .load = true,
                .printers = std::move(printers),
                .qtPrinter = true}) {}
@@ -138,7 +139,7 @@ private slots:
             Run remembered(printers);
             QCOMPARE(remembered.printer->setting(DeviceSetting::Orientation), qint16(2));
         }
-        ComponentFactory::instance().setInstalled(kComponent, false);
+        ComponentFactory::instance().setInstalled(clsPrinterSetup::kComponentId, false);
         Run run(printers);
         QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(1));
         SetupDialogDriver driver([](PrinterSetupDialog &dialog) { dialog.reject(); });

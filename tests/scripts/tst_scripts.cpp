@@ -14,14 +14,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kScripts = QStringLiteral(TYPELOOM_TEST_DATA_DIR "/../../scripts");
+constexpr auto kScripts = TYPELOOM_TEST_DATA_DIR "/../../scripts";
 
 // Packages that only the tests, benchmarks and fuzz harnesses use.
-const QStringList kTestOnlyPackages = {u"libbenchmark-dev"_s, u"clang"_s, u"libclang-rt-14-dev"_s,
-                                       u"clazy"_s, u"xvfb"_s};
+QStringList testOnlyPackages() {
+    return {u"libbenchmark-dev"_s, u"clang"_s, u"libclang-rt-14-dev"_s, u"clazy"_s, u"xvfb"_s};
+}
 // Packages without which the program cannot be built or shown.
-const QStringList kProgramPackages = {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s,
-                                      u"libfontconfig-dev"_s, u"fonts-liberation2"_s};
+QStringList programPackages() {
+    return {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s, u"libfontconfig-dev"_s,
+            u"fonts-liberation2"_s};
+}
 
 bool writeScript(const QString &path, const QByteArray &body) {
     QFile file(path);
@@ -77,7 +80,8 @@ QStringList TestScripts::run(const QString &script, const QStringList &arguments
                m_dir->filePath(QStringLiteral("sanitized")));
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("bash"), QStringList{kScripts + u'/' + script} + arguments);
+    process.start(QStringLiteral("bash"),
+                  QStringList{QString::fromUtf8(kScripts) + u'/' + script} + arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0) {
         qWarning("%s: %s", qPrintable(script), process.readAllStandardError().constData());
         return {};
@@ -100,9 +104,9 @@ void TestScripts::runInstallsAndBuildsOnlyTheProgram() {
     const QStringList calls = run(QStringLiteral("run.sh"), {QStringLiteral("--an-argument")});
     QVERIFY(!calls.isEmpty());
     const QStringList packages = installedPackages(calls);
-    for (const QString &package : kProgramPackages)
+    for (const QString &package : programPackages())
         QVERIFY2(packages.contains(package), qPrintable(package));
-    for (const QString &package : kTestOnlyPackages)
+    for (const QString &package : testOnlyPackages())
         QVERIFY2(!packages.contains(package), qPrintable(package));
 
     const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
@@ -115,7 +119,7 @@ void TestScripts::testInstallsAndBuildsEverything() {
     const QStringList calls = run(QStringLiteral("test.sh"));
     QVERIFY(!calls.isEmpty());
     const QStringList packages = installedPackages(calls);
-    for (const QString &package : kProgramPackages + kTestOnlyPackages)
+    for (const QString &package : programPackages() + testOnlyPackages())
         QVERIFY2(packages.contains(package), qPrintable(package));
 
     // Everything, once as the program is built and once sanitized; the

@@ -33,22 +33,28 @@ QStringList fontNames(const QString &prefix, int count) {
 }
 
 // Two contents of different sizes, so a torn or half-written file could not
-// pass for either.
-const QStringList kFavoritesA = fontNames(QStringLiteral("Alpha"), 3000);
-const QStringList kFavoritesB = fontNames(QStringLiteral("Beta"), 2000);
-const QString kValueA = QStringLiteral("14");
-const QString kValueB = QStringLiteral("80");
+// pass for either. The lists are built once: the writer takes them every round.
+const QStringList &favoriteNamesA() {
+    static const QStringList names = fontNames(QStringLiteral("Alpha"), 3000);
+    return names;
+}
+const QStringList &favoriteNamesB() {
+    static const QStringList names = fontNames(QStringLiteral("Beta"), 2000);
+    return names;
+}
+constexpr int kValueA = 14;
+constexpr int kValueB = 80;
 
 QByteArray initialSettings() {
     QByteArray bytes = "[Window Position]\r\nLeft=10\r\n[Printer]\r\n";
     for (int i = 0; i < 4000; ++i)
         bytes += "Entry" + QByteArray::number(i) + "=some remembered printer setting\r\n";
-    return bytes + "[Settings]\r\nvscVS=" + kValueA.toUtf8() + "\r\nhscF=8\r\n";
+    return bytes + "[Settings]\r\nvscVS=" + QByteArray::number(kValueA) + "\r\nhscF=8\r\n";
 }
 
-QByteArray settingsWith(const QString &value) {
+QByteArray settingsWith(int value) {
     IniDocument document = IniDocument::fromBytes(initialSettings());
-    document.setValue(QStringLiteral("Settings"), QStringLiteral("vscVS"), value);
+    document.setValue(QStringLiteral("Settings"), QStringLiteral("vscVS"), QString::number(value));
     return document.toBytes();
 }
 
@@ -59,9 +65,9 @@ int rewriteForever(const QString &folder) {
     const QString settings = QDir(folder).filePath(QStringLiteral("Settings.ini"));
     for (quint64 round = 0;; ++round) {
         const bool odd = round % 2;
-        favoritesFile::writeFavoritesFile(favorites, odd ? kFavoritesB : kFavoritesA);
+        favoritesFile::writeFavoritesFile(favorites, odd ? favoriteNamesB() : favoriteNamesA());
         modSect::WriteIniValue(QStringLiteral("Settings"), QStringLiteral("vscVS"),
-                               odd ? kValueB : kValueA, settings);
+                               QString::number(odd ? kValueB : kValueA), settings);
         std::fputs("round\n", stdout);
         std::fflush(stdout);
     }
@@ -97,11 +103,11 @@ void TestCrashSafety::killedWriterLeavesWholeFiles() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Lists")));
     const QString favorites = favoritesFile::favoritesFilePath(dir.path());
     const QString settings = dir.filePath(QStringLiteral("Settings.ini"));
-    QVERIFY(favoritesFile::writeFavoritesFile(favorites, kFavoritesA));
+    QVERIFY(favoritesFile::writeFavoritesFile(favorites, favoriteNamesA()));
     QVERIFY(testFiles::writeBytes(settings, initialSettings()));
 
-    const QByteArray favoritesA = favoritesFileBytes(kFavoritesA);
-    const QByteArray favoritesB = favoritesFileBytes(kFavoritesB);
+    const QByteArray favoritesA = favoritesFileBytes(favoriteNamesA());
+    const QByteArray favoritesB = favoritesFileBytes(favoriteNamesB());
     const QByteArray settingsA = settingsWith(kValueA);
     const QByteArray settingsB = settingsWith(kValueB);
     QCOMPARE(settingsA, initialSettings());

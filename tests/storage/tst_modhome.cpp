@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kStorageBelowData = QStringLiteral("/Corvane Software/Typeloom");
+constexpr auto kStorageBelowData = "/Corvane Software/Typeloom";
 
 // A special-folder lookup that answers with a fixed folder.
 class FixedSpecialFolders : public clsSpecialFolders {

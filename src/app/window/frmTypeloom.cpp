@@ -19,11 +19,15 @@ using namespace Typeloom;
 
 namespace {
 
-const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString Arial = QStringLiteral("Arial");
-// Faces with the advance widths of the design families.
-const QStringList MetricStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+constexpr auto MsSansSerif = QLatin1StringView("MS Sans Serif");
+constexpr auto Tahoma = QLatin1StringView("Tahoma");
+constexpr auto Arial = QLatin1StringView("Arial");
+
+// `family` followed by the faces with the advance widths of the design
+// families.
+QStringList withMetricStandIns(const QString &family) {
+    return {family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+}
 
 bool isInstalledOutline(const QString &family) {
     return QFontDatabase::hasFamily(family) && QFontDatabase::isScalable(family);
@@ -37,15 +41,16 @@ bool isInstalledOutline(const QString &family) {
 // missing: Qt cannot draw its strikes at the design sizes and would fill every
 // glyph from a fallback font.
 QString installedOr(const QString &family) {
-    for (const QString &choice : QStringList{family} + MetricStandIns) {
+    for (const QString &choice : withMetricStandIns(family)) {
         if (isInstalledOutline(choice))
             return choice;
     }
     return QApplication::font().family();
 }
 
-QFont designFont(const QString &family, qreal points, bool bold = false, bool underline = false) {
-    QFont font(installedOr(family));
+QFont designFont(QLatin1StringView family, qreal points, bool bold = false,
+                 bool underline = false) {
+    QFont font(installedOr(QString(family)));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
@@ -73,8 +78,8 @@ QChar jumpCharacter(int index) {
 
 QList<QStringList> frmTypeloom::designFontChoices() {
     QList<QStringList> choices;
-    for (const QString &family : {MsSansSerif, Tahoma, Arial})
-        choices.append(QStringList{family} + MetricStandIns);
+    for (const QLatin1StringView family : {MsSansSerif, Tahoma, Arial})
+        choices.append(withMetricStandIns(QString(family)));
     return choices;
 }
 
@@ -164,7 +169,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     // The preview's family is the program's current font, "Arial" until the
     // first preview, whether or not it is installed: it is only drawn once a
     // preview gives it a family and a caption.
-    QFont previewFont(Arial);
+    QFont previewFont{QString(Arial)};
     previewFont.setPointSizeF(14.25);
     lblS->setFont(previewFont);
 
