@@ -6,10 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TYPELOOM_SANITIZED_BUILD_DIR:-$root/build-sanitized}
-# Level 1, less the check against non-POD globals: ours are a few dozen
-# constant texts and colours built from literals (QStringLiteral copies
-# nothing), and no global's construction reads another's.
-export CLAZY_CHECKS=level1,no-non-pod-global-static
+export CLAZY_CHECKS=level1
 # moc's output is Qt's code, not ours.
 export CLAZY_IGNORE_DIRS='.*_autogen.*'
 CXX=clazy cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
