@@ -80,9 +80,12 @@ void PreviewController::PreviewFont(ListBox &list) {
 
 void PreviewController::applyFamily(const QString &name) {
     const QString styleName = m_fontCheck.styleNameFor(name);
+    // The preview shows the family's own characters: one it lacks is left out
+    // or shown as the family's missing-glyph box, never drawn from another font.
     const auto family = [&name, &styleName](QFont &font) {
         font.setFamily(name);
         font.setStyleName(styleName);
+        font.setStyleStrategy(QFont::NoFontMerging);
     };
     changeFont(*m_form.lblS, family);
     changeFont(*m_form.txtT, family);
@@ -104,6 +107,7 @@ void PreviewController::dropChangedFont(const QString &family) {
             changeFont(*widget, [&safe](QFont &font) {
                 font.setFamily(safe);
                 font.setStyleName(QString());
+                font.setStyleStrategy(QFont::PreferDefault);
             });
     }
     m_watch.watch(QString(), {});

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 // Qt is given only the faces the window draws before QApplication exists, as in
 // the program; every other family joins Qt's database when it is first shown.
@@ -16,6 +18,7 @@ private slots:
     void unseenFamilyPreviewsMapsAndCopies();
     void manyFacedFamilyKeepsItsStyles_data();
     void manyFacedFamilyKeepsItsStyles();
+    void previewDrawsOnlyTheFamilysGlyphs();
 };
 
 namespace {
@@ -36,6 +39,21 @@ bool qtKnows(const QString &family) {
     return std::any_of(families.cbegin(), families.cend(), [&family](const QString &known) {
         return known.section(QStringLiteral(" ["), 0, 0).compare(family, Qt::CaseInsensitive) == 0;
     });
+}
+
+// The families whose glyphs draw `text` in `font`, line by line. Qt names a
+// face of a family that several foundries make with its foundry too.
+QSet<QString> familiesDrawing(const QString &text, const QFont &font) {
+    QSet<QString> families;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families.insert(run.rawFont().familyName().section(QStringLiteral(" ["), 0, 0));
+    }
+    return families;
 }
 
 } // namespace
@@ -124,6 +142,27 @@ void TestWindowFonts::manyFacedFamilyKeepsItsStyles() {
     const QFontInfo own(form.txtT->font());
     QCOMPARE(own.bold(), false);
     QCOMPARE(own.italic(), false);
+}
+
+// Wine's Fixedsys has no Greek or Cyrillic letters. Typed into the preview,
+// they stay the family's missing-glyph boxes rather than come from the
+// window's own faces, which Qt would otherwise draw them from.
+void TestWindowFonts::previewDrawsOnlyTheFamilysGlyphs() {
+    const QString family = QStringLiteral("Fixedsys");
+    const QSet<QString> only = {family};
+    Program program;
+    frmTypeloom &form = program.form();
+    QVERIFY(program.preview(frmTypeloom::RasterFonts, family));
+    QVERIFY(program.messages->shown().isEmpty());
+
+    const QString typed = QStringLiteral("Sample \u03a9\u0436");
+    QTest::keyClicks(form.txtT, QStringLiteral("Sample "));
+    for (const QChar letter : {QChar(0x3a9), QChar(0x436)})
+        QTest::sendKeyEvent(QTest::Click, form.txtT, Qt::Key_unknown, letter, Qt::NoModifier);
+    QVERIFY(form.txtT->text().startsWith(typed));
+    QCOMPARE(familiesDrawing(form.txtT->text(), form.txtT->font()), only);
+    QCOMPARE(familiesDrawing(form.lblS->caption().value_or(QString()) + typed, form.lblS->font()),
+             only);
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestWindowFonts)
