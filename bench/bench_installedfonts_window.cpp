@@ -64,6 +64,27 @@ void BM_QuickMatchKey(benchmark::State &state) {
 }
 BENCHMARK(BM_QuickMatchKey)->Unit(benchmark::kMillisecond);
 
+// One key that brings a family never previewed before: each iteration types
+// the whole name of another family, taken through the list at a stride, so its
+// preview looks the family up, checks it and gives it to Qt.
+void BM_QuickMatchNewFamily(benchmark::State &state) {
+    Program program;
+    const QStringList &names = program.form().fntLst->items();
+    if (names.size() < 2) {
+        state.SkipWithError("no fonts listed");
+        return;
+    }
+    const qsizetype stride = 7919;
+    qsizetype at = 0;
+    for (auto _ : state) {
+        at = (at + stride) % names.size();
+        program.form().txtS->setText(names.at(at));
+        QCoreApplication::processEvents();
+    }
+    state.counters["families"] = double(names.size());
+}
+BENCHMARK(BM_QuickMatchNewFamily)->Unit(benchmark::kMillisecond);
+
 // What each category choice pays before listing when no font changed.
 void BM_FoldersUpToDate(benchmark::State &state) {
     for (auto _ : state)

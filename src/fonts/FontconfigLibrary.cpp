@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 // What Qt's font database asks for when it lists the whole set. fontconfig
@@ -24,15 +27,36 @@ bool isSameFace(FcPattern *a, FcPattern *b) {
     return faceIndexOf(a) == faceIndexOf(b) && fc::stringOf(a, FC_FILE) == fc::stringOf(b, FC_FILE);
 }
 
-// A quick test before fontconfig's full comparison, which folds case through
-// Unicode tables: names whose first letters differ as plain ASCII differ.
-bool mayBeSameName(const FcChar8 *name, const QByteArray &wanted) {
-    if (wanted.isEmpty())
-        return false;
-    const auto lower = [](uchar c) { return c >= 'A' && c <= 'Z' ? uchar(c + ('a' - 'A')) : c; };
-    const uchar mine = name[0];
-    const uchar theirs = uchar(wanted[0]);
-    return mine >= 0x80 || theirs >= 0x80 || lower(mine) == lower(theirs);
+// FNV-1a over the name as fontconfig's case-blind comparison sees it: two
+// names it holds equal hash alike. ASCII folds here; other names are folded by
+// fontconfig itself, with the same rules its comparison walks by.
+quint32 foldedNameHash(const FcChar8 *name) {
+    quint32 hash = 2166136261u;
+    const auto add = [&hash](FcChar8 c) { hash = (hash ^ c) * 16777619u; };
+    const FcChar8 *c = name;
+    while (*c && *c < 0x80)
+        ++c;
+    if (*c == 0) {
+        for (c = name; *c; ++c)
+            add(*c >= 'A' && *c <= 'Z' ? FcChar8(*c + ('a' - 'A')) : *c);
+        return hash;
+    }
+    FcChar8 *folded = FcStrDowncase(name);
+    if (!folded)
+        return hash;
+    for (c = folded; *c; ++c)
+        add(*c);
+    FcStrFree(folded);
+    return hash;
+}
+
+bool isNamed(FcPattern *face, const FcChar8 *family) {
+    FcChar8 *name = nullptr;
+    for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+        if (FcStrCmpIgnoreCase(name, family) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -55,6 +79,8 @@ bool FontconfigLibrary::bringUpToDate() {
 void FontconfigLibrary::load(fc::ConfigPtr config) {
     m_config = std::move(config);
     m_faces.clear();
+    m_names.clear();
+    m_indexed = false;
     ++m_generation;
     if (!m_config)
         return;
@@ -90,30 +116,48 @@ QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
     return facesOf(QStringList{family}).constFirst();
 }
 
-// A plain pass with fontconfig's own case-blind comparison: a lookup costs a
-// few milliseconds at 50,000 faces, where an index of every name would cost
-// far more to build at start-up and to keep.
 QList<QList<FcPattern *>> FontconfigLibrary::facesOf(const QStringList &families) const {
-    std::vector<QByteArray> wanted;
+    QList<QList<FcPattern *>> found;
+    found.reserve(families.size());
     for (const QString &family : families)
-        wanted.push_back(family.toUtf8());
-    QList<QList<FcPattern *>> found(families.size());
-    for (FcPattern *face : m_faces) {
-        FcChar8 *name = nullptr;
-        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-            for (int i = 0; i < int(wanted.size()); ++i) {
-                // A face carries the same name once for each language that has it.
-                if (mayBeSameName(name, wanted[i]) &&
-                    FcStrCmpIgnoreCase(
-                        name, reinterpret_cast<const FcChar8 *>(wanted[i].constData())) == 0 &&
-                    (found[i].isEmpty() || found[i].constLast() != face))
-                    found[i].append(face);
-            }
-        }
-    }
-    for (QList<FcPattern *> &faces : found)
-        faces = inQtOrder(faces);
+        found.append(inQtOrder(facesNamed(family.toUtf8())));
     return found;
+}
+
+const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() const {
+    if (m_indexed)
+        return m_names;
+    m_names.clear();
+    for (quint32 i = 0; i < quint32(m_faces.size()); ++i) {
+        FcChar8 *name = nullptr;
+        for (int n = 0; FcPatternGetString(m_faces[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
+            m_names.push_back({foldedNameHash(name), i});
+    }
+    std::sort(m_names.begin(), m_names.end(), [](const NameEntry &a, const NameEntry &b) {
+        return std::tie(a.hash, a.face) < std::tie(b.hash, b.face);
+    });
+    m_indexed = true;
+    return m_names;
+}
+
+// The faces one of whose names is `family` up to case, in the set's order. A
+// face carries the same name once for each language that has it; it is taken
+// once.
+QList<FcPattern *> FontconfigLibrary::facesNamed(const QByteArray &family) const {
+    if (family.isEmpty())
+        return {};
+    const auto *wanted = reinterpret_cast<const FcChar8 *>(family.constData());
+    const std::vector<NameEntry> &names = nameIndex();
+    const quint32 hash = foldedNameHash(wanted);
+    auto entry = std::lower_bound(names.cbegin(), names.cend(), hash,
+                                  [](const NameEntry &e, quint32 h) { return e.hash < h; });
+    QList<FcPattern *> faces;
+    for (; entry != names.cend() && entry->hash == hash; ++entry) {
+        FcPattern *face = m_faces[entry->face];
+        if ((faces.isEmpty() || faces.constLast() != face) && isNamed(face, wanted))
+            faces.append(face);
+    }
+    return faces;
 }
 
 QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces) const {

@@ -40,7 +40,7 @@ public:
     // whole set would meet them: among faces that fit a request equally well,
     // Qt takes the one it met first.
     QList<FcPattern *> facesOf(const QString &family) const;
-    // The same for several families at once, in one pass over the set.
+    // The same for several families.
     QList<QList<FcPattern *>> facesOf(const QStringList &families) const;
 
 private:
@@ -51,8 +51,17 @@ private:
         friend bool operator==(const FolderStamp &, const FolderStamp &) = default;
     };
 
+    // One family name of one face, by a hash of the name as fontconfig folds
+    // its case; sorted by hash, then by the face's place in the set.
+    struct NameEntry {
+        quint32 hash = 0;
+        quint32 face = 0;
+    };
+
     void load(fc::ConfigPtr config);
     std::vector<FolderStamp> folderStamps() const;
+    const std::vector<NameEntry> &nameIndex() const;
+    QList<FcPattern *> facesNamed(const QByteArray &family) const;
     QList<FcPattern *> inQtOrder(const QList<FcPattern *> &faces) const;
 
     fc::ConfigPtr m_config;
@@ -60,5 +69,9 @@ private:
     // the second of the last check would go unseen; these are exact.
     std::vector<FolderStamp> m_folders;
     std::vector<FcPattern *> m_faces;
+    // Built at the first lookup after a load: one pass over the set, where
+    // each lookup would otherwise pass over every face again.
+    mutable std::vector<NameEntry> m_names;
+    mutable bool m_indexed = false;
     int m_generation = 0;
 };

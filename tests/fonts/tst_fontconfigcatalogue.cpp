@@ -1,4 +1,5 @@
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigLibrary.h"
 #include "support/ProgramFonts.h"
 
 #include <QFontInfo>
@@ -19,6 +20,8 @@ private slots:
     void namesAreFamiliesQtApplies();
     void translatedNamesLeftOut_data();
     void translatedNamesLeftOut();
+    void lookupFindsEveryFaceOfAName();
+    void lookupFoldsCaseAsFontconfigDoes();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -95,6 +98,86 @@ void TestFontconfigCatalogue::namesAreFamiliesQtApplies() {
     QCOMPARE(qtFonts.styleNameFor(QStringLiteral("DejaVu Sans Light")),
              QStringLiteral("ExtraLight"));
     QCOMPARE(qtFonts.styleNameFor(QStringLiteral("DejaVu Sans Condensed")), QString());
+}
+
+namespace {
+
+// The faces one of whose names fontconfig's own comparison holds equal to
+// `family`, found the slow way.
+QSet<FcPattern *> facesByScan(const FontconfigLibrary &library, const QString &family) {
+    const QByteArray wanted = family.toUtf8();
+    QSet<FcPattern *> faces;
+    for (FcPattern *face : library.faces()) {
+        FcChar8 *name = nullptr;
+        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+            if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8 *>(wanted.constData())) ==
+                0)
+                faces.insert(face);
+        }
+    }
+    return faces;
+}
+
+QSet<FcPattern *> asSet(const QList<FcPattern *> &faces) {
+    return QSet<FcPattern *>(faces.cbegin(), faces.cend());
+}
+
+} // namespace
+
+// Every name of every face, as written and in other cases, finds the same faces
+// as a pass over the whole set, each of them once.
+void TestFontconfigCatalogue::lookupFindsEveryFaceOfAName() {
+    const FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+    QSet<QString> names;
+    for (FcPattern *face : library.faces()) {
+        for (int n = 0;; ++n) {
+            const QString name = fc::stringOf(face, FC_FAMILY, n);
+            if (name.isEmpty())
+                break;
+            names << name << name.toUpper() << name.toLower();
+        }
+    }
+    QVERIFY(names.size() > 100);
+    for (const QString &name : std::as_const(names)) {
+        const QList<FcPattern *> found = library.facesOf(name);
+        QCOMPARE(asSet(found).size(), found.size());
+        QVERIFY2(asSet(found) == facesByScan(library, name), qPrintable(name));
+    }
+    QVERIFY(library.facesOf(QStringLiteral("No Such Family")).isEmpty());
+    QVERIFY(library.facesOf(QString()).isEmpty());
+}
+
+// A family named outside ASCII is found in any case, as fontconfig folds it:
+// a copy of Wine's symbol font renamed "\u03a9megas" (capital omega).
+void TestFontconfigCatalogue::lookupFoldsCaseAsFontconfigDoes() {
+    QFile source(QStringLiteral("/usr/share/wine/fonts/symbol.ttf"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray data = source.readAll();
+    const auto utf16 = [](const QString &text) {
+        QByteArray bytes;
+        for (const QChar c : text)
+            bytes.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        return bytes;
+    };
+    const QString family = QStringLiteral("\u03a9megas");
+    data.replace(utf16(QStringLiteral("Symbol")), utf16(family));
+    data.replace(QByteArrayLiteral("Symbol"), QByteArrayLiteral("Omegas"));
+    const QString path = ProgramFonts::instance().folder() + QStringLiteral("/omegas.ttf");
+    QFile copy(path);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(data), data.size());
+    copy.close();
+    FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+    QVERIFY(library.bringUpToDate());
+
+    for (const QString &name : {family, family.toLower(), family.toUpper()}) {
+        const QList<FcPattern *> found = library.facesOf(name);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(fc::stringOf(found.first(), FC_FILE), path);
+    }
+    QVERIFY(QFile::remove(path));
+    QVERIFY(library.bringUpToDate());
+    QVERIFY(library.facesOf(family).isEmpty());
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestFontconfigCatalogue)
