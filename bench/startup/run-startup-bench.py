@@ -53,7 +53,8 @@ class XServer:
 
 
 def run_once(binary: str, env: dict, timeout: float):
-    """(milliseconds to the first paint, peak RSS in MB), or None on a timeout."""
+    """(milliseconds to the first paint, peak RSS in MB, anonymous and file-backed
+    RSS in MB at the first paint), or None on a timeout."""
     env = dict(env, TYPELOOM_BENCH_LAUNCH_NS=str(time.monotonic_ns()))
     process = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
@@ -70,7 +71,9 @@ def run_once(binary: str, env: dict, timeout: float):
     report = dict(line.split("=", 1) for line in process.stdout.read().split() if "=" in line)
     if status != 0 or "first_paint_ms" not in report:
         raise RuntimeError("%s failed (status %d)" % (binary, status))
-    return float(report["first_paint_ms"]), usage.ru_maxrss / 1024.0
+    return (float(report["first_paint_ms"]), usage.ru_maxrss / 1024.0,
+            float(report.get("RssAnon_kb", "nan")) / 1024.0,
+            float(report.get("RssFile_kb", "nan")) / 1024.0)
 
 
 def main() -> None:
@@ -83,8 +86,12 @@ def main() -> None:
     parser.add_argument("--only", help="run only this program (its binary name)")
     args = parser.parse_args()
 
-    print("| Families | Program | First paint, median (min-max) | Peak RSS, median |")
-    print("|---|---|---|---|")
+    # Peak RSS counts fontconfig's cache files, which every program using the
+    # same fonts maps; the last two columns split the memory at the first paint
+    # into the program's own (anonymous) pages and file pages.
+    print("| Families | Program | First paint, median (min-max) | Peak RSS, median "
+          "| Anonymous | File pages |")
+    print("|---|---|---|---|---|---|")
     for count in (int(c) for c in args.counts.split(",")):
         conf = font_set(args.fonts, count)
         with XServer() as server:
@@ -103,13 +110,13 @@ def main() -> None:
             if not runs:
                 continue
             if any(r is None for r in runs):
-                print("| %d | %s | over %d s | - |" % (count, name, args.timeout))
+                print("| %d | %s | over %d s | - | - | - |" % (count, name, args.timeout))
                 continue
-            times = [t for t, _ in runs]
-            memory = [m for _, m in runs]
-            print("| %d | %s | %.0f ms (%.0f-%.0f) | %.0f MB |" % (
+            times = [r[0] for r in runs]
+            print("| %d | %s | %.0f ms (%.0f-%.0f) | %.0f MB | %.0f MB | %.0f MB |" % (
                 count, name, statistics.median(times), min(times), max(times),
-                statistics.median(memory)))
+                statistics.median(r[1] for r in runs), statistics.median(r[2] for r in runs),
+                statistics.median(r[3] for r in runs)))
         sys.stdout.flush()
 
 
