@@ -22,11 +22,29 @@ function(typeloom_target_options target)
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
+# gold links our few dozen test programs in about half the time of the default
+# linker; each holds every layer and its debug information. Not with the
+# sanitizers, whose run-time objects gold warns about by the hundred.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold TYPELOOM_HAS_GOLD)
+if(TYPELOOM_HAS_GOLD AND NOT TYPELOOM_SANITIZE)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 if(TYPELOOM_SANITIZE)
   add_compile_options(-fsanitize=${TYPELOOM_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TYPELOOM_SANITIZE})
 endif()
+
+# Qt's headers are most of what each of our files compiles. Precompiled once
+# for a layer, they are no longer parsed again for every file in it. The core
+# layer's set holds QtCore only, as the layer itself may use nothing else.
+set(TYPELOOM_PCH_CORE <QByteArray> <QHash> <QList> <QObject> <QString> <QStringList>
+    <algorithm> <functional> <memory> <optional>)
+set(TYPELOOM_PCH_WIDGETS ${TYPELOOM_PCH_CORE} <QApplication> <QFont> <QIcon> <QPainter> <QWidget>)
+# A layer of a few files gains nothing: its header costs about one file.
+set(TYPELOOM_PCH_MIN_FILES 5)
 
 # A layer: a static library whose headers are included as "<folder>/Name.h".
 # Each layer publishes only its own folder, through a link in the build tree;
@@ -39,4 +57,14 @@ function(typeloom_add_layer target folder)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${include_root})
   typeloom_target_options(${target})
+  set(sources ${ARGN})
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources source_count)
+  if(source_count GREATER_EQUAL TYPELOOM_PCH_MIN_FILES)
+    if(target STREQUAL "typeloom_core")
+      target_precompile_headers(${target} PRIVATE ${TYPELOOM_PCH_CORE})
+    else()
+      target_precompile_headers(${target} PRIVATE ${TYPELOOM_PCH_WIDGETS})
+    endif()
+  endif()
 endfunction()

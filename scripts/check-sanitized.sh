@@ -9,7 +9,10 @@ build=${TYPELOOM_SANITIZED_BUILD_DIR:-$root/build-sanitized}
 export CLAZY_CHECKS=level1
 # moc's output is Qt's code, not ours.
 export CLAZY_IGNORE_DIRS='.*_autogen.*'
+# -O1 is what the sanitizers are made for, and line tables are all their
+# reports need: both keep this second build's compile and link times down.
 CXX=clazy cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O1 -gline-tables-only -DNDEBUG' \
   -DTYPELOOM_WERROR=ON -DTYPELOOM_SANITIZE=address,undefined \
   -DTYPELOOM_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
