@@ -31,6 +31,15 @@ struct Program {
     frmTypeloom &form() { return app->form(); }
 };
 
+// The quick-match figures type names of the listed fonts; without two of
+// them there is nothing to time.
+bool hasFontsToType(benchmark::State &state, const QStringList &names) {
+    if (names.size() >= 2)
+        return true;
+    state.SkipWithError("no fonts listed");
+    return false;
+}
+
 // TrueType and symbol in turn, so each choice changes the list.
 void BM_ChooseCategory(benchmark::State &state) {
     Program program;
@@ -50,10 +59,8 @@ BENCHMARK(BM_ChooseCategory)->Unit(benchmark::kMillisecond);
 void BM_QuickMatchKey(benchmark::State &state) {
     Program program;
     const QStringList &names = program.form().fntLst->items();
-    if (names.size() < 2) {
-        state.SkipWithError("no fonts listed");
+    if (!hasFontsToType(state, names))
         return;
-    }
     const QStringList prefixes = {names.first().left(2), names.last().left(2)};
     int turn = 0;
     for (auto _ : state) {
@@ -70,10 +77,8 @@ BENCHMARK(BM_QuickMatchKey)->Unit(benchmark::kMillisecond);
 void BM_QuickMatchNewFamily(benchmark::State &state) {
     Program program;
     const QStringList &names = program.form().fntLst->items();
-    if (names.size() < 2) {
-        state.SkipWithError("no fonts listed");
+    if (!hasFontsToType(state, names))
         return;
-    }
     const qsizetype stride = 7919;
     qsizetype at = 0;
     for (auto _ : state) {

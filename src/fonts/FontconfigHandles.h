@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 
 // Owning handles for the fontconfig objects the program creates.
@@ -37,6 +39,18 @@ inline QString stringOf(FcPattern *pattern, const char *object, int index = 0) {
     if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch)
         return {};
     return QString::fromUtf8(reinterpret_cast<const char *>(value));
+}
+
+// Whether FreeType read outlines from the face: a face of bitmaps only, or one
+// without the flag, draws nothing at most sizes.
+inline bool isOutline(FcPattern *face) {
+    FcBool outline = FcFalse;
+    return FcPatternGetBool(face, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
+}
+
+// Whether any of `faces` has outlines.
+inline bool hasOutline(const QList<FcPattern *> &faces) {
+    return std::any_of(faces.cbegin(), faces.cend(), isOutline);
 }
 
 } // namespace fc

@@ -2,8 +2,6 @@
 #include "fonts/FontconfigLibrary.h"
 #include "fonts/QtFontSet.h"
 
-#include <algorithm>
-
 FontconfigInstalledFonts::FontconfigInstalledFonts(const FontconfigLibrary &library,
                                                    QtFontSet &qtFonts)
     : m_library(library)
@@ -16,11 +14,7 @@ bool FontconfigInstalledFonts::isInstalled(const QString &family) const {
 bool FontconfigInstalledFonts::hasOutlines(const QString &family) const {
     if (family.isEmpty())
         return false;
-    const QList<FcPattern *> faces = m_library.facesOf(family);
-    return std::any_of(faces.cbegin(), faces.cend(), [](FcPattern *face) {
-        FcBool outline = FcFalse;
-        return FcPatternGetBool(face, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
-    });
+    return fc::hasOutline(m_library.facesOf(family));
 }
 
 bool FontconfigInstalledFonts::addToQt(const QString &family) {

@@ -205,8 +205,8 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
     }
     // A file Qt cannot read leaves the family to its other files; whether the
     // face Qt then draws shows the family is judged next.
-    m_qtFonts.add(family);
-    switch (glyphsQtDraws(family, styleNameFor(family), namesOf(patterns))) {
+    m_qtFonts.add(patterns);
+    switch (glyphsQtDraws(family, m_qtFonts.styleNameFor(family, patterns), namesOf(patterns))) {
     case EightBitGlyphs::NoCharacters:
         return noCharacters(family, file);
     case EightBitGlyphs::Unreadable:

@@ -9,15 +9,6 @@
 
 namespace {
 
-bool isOutline(FcPattern *face) {
-    FcBool outline = FcFalse;
-    return FcPatternGetBool(face, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
-}
-
-bool hasOutline(const QList<FcPattern *> &faces) {
-    return std::any_of(faces.cbegin(), faces.cend(), isOutline);
-}
-
 // Whether Qt files `face` under `family` when it reads the face, as its
 // fontconfig database does: under the first name, and under a later one in the
 // first one's language with a style name different from the first style.
@@ -94,7 +85,7 @@ std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &c
     for (const QStringList &choice : choices) {
         const auto candidates = found.mid(at, choice.size());
         at += choice.size();
-        const auto drawn = std::find_if(candidates.cbegin(), candidates.cend(), hasOutline);
+        const auto drawn = std::find_if(candidates.cbegin(), candidates.cend(), fc::hasOutline);
         if (drawn != candidates.cend())
             faces += *drawn;
     }
@@ -127,7 +118,7 @@ std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
 }
 
 bool QtFontSet::add(const QString &family) {
-    return addFaces(m_library.facesOf(family));
+    return add(m_library.facesOf(family));
 }
 
 bool QtFontSet::addMatchOf(const QString &family) {
@@ -135,12 +126,12 @@ bool QtFontSet::addMatchOf(const QString &family) {
     const QList<QList<FcPattern *>> found = m_library.facesOf(names);
     for (qsizetype i = 0; i < found.size(); ++i) {
         if (!found[i].isEmpty())
-            return addFaces(found[i]);
+            return add(found[i]);
     }
     return true;
 }
 
-bool QtFontSet::addFaces(const QList<FcPattern *> &faces) {
+bool QtFontSet::add(const QList<FcPattern *> &faces) {
     bool read = true;
     for (FcPattern *face : faces) {
         const QString file = fc::stringOf(face, FC_FILE);
@@ -156,7 +147,10 @@ bool QtFontSet::addFaces(const QList<FcPattern *> &faces) {
 }
 
 QString QtFontSet::styleNameFor(const QString &family) const {
-    const QList<FcPattern *> faces = m_library.facesOf(family);
+    return styleNameFor(family, m_library.facesOf(family));
+}
+
+QString QtFontSet::styleNameFor(const QString &family, const QList<FcPattern *> &faces) const {
     if (faces.isEmpty() || std::any_of(faces.cbegin(), faces.cend(), [&family](FcPattern *face) {
             return qtFilesUnder(face, family);
         }))

@@ -30,6 +30,8 @@ public:
     // Gives Qt the faces of `family` it does not have yet. False when Qt could
     // not read one of the family's files.
     bool add(const QString &family);
+    // The same for faces of a family already looked up.
+    bool add(const QList<FcPattern *> &faces);
 
     // Gives Qt the family that fontconfig matches to `family` (an alias such as
     // "Sans Serif" or a desktop font), so the desktop's own font draws as it
@@ -42,10 +44,11 @@ public:
     // DejaVu Sans ExtraLight face): asked for plainly, such a name leads Qt to
     // that other family's regular face.
     QString styleNameFor(const QString &family) const;
+    // The same for the family's faces, already looked up.
+    QString styleNameFor(const QString &family, const QList<FcPattern *> &faces) const;
 
 private:
     std::optional<QString> install(const QList<FcPattern *> &faces);
-    bool addFaces(const QList<FcPattern *> &faces);
     QStringList preferredFamilies(const QString &family) const;
 
     FontconfigLibrary &m_library;
