@@ -10,7 +10,7 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
-    SystemFonts fonts;
+    SystemFonts fonts(SystemFonts::fontTableFile());
     fonts.installWindowFaces();
     QApplication application(argc, argv);
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);

@@ -17,7 +17,7 @@ CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build "$build" -j"$(nproc)"
 
 status=0
-for harness in fuzz_inidocument fuzz_favorites; do
+for harness in fuzz_inidocument fuzz_favorites fuzz_facetable; do
   corpus=$build/corpus/$harness
   mkdir -p "$corpus"
   echo "fuzz.sh: running $harness for ${seconds}s"

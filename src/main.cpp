@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
         return EXIT_FAILURE;
     }
     // Before QApplication: Qt is given only the faces the window draws.
-    SystemFonts fonts;
+    SystemFonts fonts(SystemFonts::fontTableFile());
     fonts.installWindowFaces();
     QApplication application(argc, argv);
     if (!commandLine.acceptRemaining(QApplication::arguments()))

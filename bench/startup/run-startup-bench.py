@@ -17,6 +17,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -94,10 +95,17 @@ def main() -> None:
     print("|---|---|---|---|---|---|")
     for count in (int(c) for c in args.counts.split(",")):
         conf = font_set(args.fonts, count)
-        with XServer() as server:
+        with XServer() as server, tempfile.TemporaryDirectory() as cache:
+            # A cache folder of its own, so the program's first start builds
+            # its table of faces from fontconfig; the runs after it start from
+            # the saved table, as every start after the first one does.
             env = dict(os.environ, FONTCONFIG_FILE=conf, DISPLAY=server.display,
-                       QT_QPA_PLATFORM="xcb")
-            results = {name: [] for name, _ in PROGRAMS}
+                       QT_QPA_PLATFORM="xcb", XDG_CACHE_HOME=cache)
+            results = {}
+            if not args.only or args.only == PROGRAMS[0][1]:
+                results["Typeloom, first start"] = [run_once(
+                    os.path.join(args.build, "bench", PROGRAMS[0][1]), env, args.timeout)]
+            results.update({name: [] for name, _ in PROGRAMS})
             for _ in range(args.runs):
                 # Alternate the programs so that a busy spell of the machine
                 # falls on both.

@@ -1,6 +1,7 @@
 #include "app/SystemFonts.h"
 
 #include "app/window/frmTypeloom.h"
+#include "core/paths.h"
 
 #include <QApplication>
 
@@ -10,6 +11,11 @@ namespace {
 // The family Qt's desktop-neutral theme gives the application font.
 constexpr auto QtDefaultFamily = QLatin1StringView("Sans Serif");
 } // namespace
+
+QString SystemFonts::fontTableFile() {
+    return joinPath(joinPath(cacheHome(), QStringLiteral("typeloom")),
+                    QStringLiteral("fonts.table"));
+}
 
 void SystemFonts::installWindowFaces() {
     const std::optional<QString> error =

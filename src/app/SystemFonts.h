@@ -7,7 +7,13 @@
 // by the real font services for the whole run.
 class SystemFonts {
 public:
-    SystemFonts() = default;
+    // `fontTable` keeps the table of installed faces between runs; without
+    // one the table is built at every start.
+    explicit SystemFonts(const QString &fontTable = {})
+        : m_library(fontTable) {}
+    // Where the program keeps its table of installed faces: in the user's
+    // cache folder, as it can always be built again.
+    static QString fontTableFile();
     SystemFonts(const SystemFonts &) = delete;
     SystemFonts &operator=(const SystemFonts &) = delete;
 

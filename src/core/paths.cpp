@@ -49,3 +49,7 @@ QString dataHome() {
 QString configHome() {
     return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
+
+QString cacheHome() {
+    return xdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}

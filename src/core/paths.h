@@ -19,6 +19,7 @@ QString homeFolder();
 // The per-user folders of the XDG base directory rules: the variable's value
 // when it is an absolute path, otherwise (unset, empty or relative, which the
 // rules say to ignore) the home folder followed by ".local/share" or
-// ".config".
+// ".config" (or ".cache").
 QString dataHome();
 QString configHome();
+QString cacheHome();

@@ -19,6 +19,8 @@ int fontTypeOfFace(bool outline, QByteArrayView format);
 // font list keeps, so filling it needs no sorting of its own.
 class FamilyCollector {
 public:
+    // Room for this many names, when the count is known beforehand.
+    void reserve(qsizetype names) { m_faces.reserve(size_t(names)); }
     void add(const QString &family, int fontType, bool symbol);
     QList<FontFamilyRecord> records() const;
 

@@ -2,8 +2,6 @@
 
 #include "fonts/FontCatalogue.h"
 
-#include <fontconfig/fontconfig.h>
-
 class FontconfigLibrary;
 
 // The installed families as the program's own fontconfig configuration lists
@@ -13,8 +11,8 @@ class FontconfigLibrary;
 // A family is listed under every name fontconfig gives one of its faces ("DejaVu
 // Sans" and "DejaVu Sans Condensed"), as Qt's own family list shows them, but a
 // face's names in other languages are translations and are left out. The
-// records are read from the faces already in memory, and built again only when
-// the configuration was reloaded; no font file is opened.
+// records are read from the library's table of faces, and built again only
+// when the set was reloaded; no font file is opened.
 class FontconfigCatalogue : public FontCatalogue {
 public:
     explicit FontconfigCatalogue(FontconfigLibrary &library);
@@ -26,7 +24,3 @@ private:
     mutable QList<FontFamilyRecord> m_families;
     mutable int m_generation = -1;
 };
-
-// The names a face is listed under: its English or untagged family names, or
-// its first name when it has no such name.
-QStringList listedFamilyNames(FcPattern *face);

@@ -8,13 +8,11 @@ FontconfigInstalledFonts::FontconfigInstalledFonts(const FontconfigLibrary &libr
     , m_qtFonts(qtFonts) {}
 
 bool FontconfigInstalledFonts::isInstalled(const QString &family) const {
-    return !family.isEmpty() && !m_library.facesOf(family).isEmpty();
+    return m_library.hasFamily(family);
 }
 
 bool FontconfigInstalledFonts::hasOutlines(const QString &family) const {
-    if (family.isEmpty())
-        return false;
-    return fc::hasOutline(m_library.facesOf(family));
+    return m_library.hasOutlineFamily(family);
 }
 
 bool FontconfigInstalledFonts::addToQt(const QString &family) {

@@ -1,8 +1,13 @@
 #include "fonts/FontconfigLibrary.h"
+#include "core/atomicfile.h"
+#include "fonts/FontKinds.h"
 
-#include <sys/stat.h>
+#include <QByteArrayView>
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -50,66 +55,185 @@ quint32 foldedNameHash(const FcChar8 *name) {
     return hash;
 }
 
-bool isNamed(FcPattern *face, const FcChar8 *family) {
+// A table's texts end in a NUL, as fontconfig's strings do.
+const FcChar8 *asFc(QByteArrayView text) {
+    return reinterpret_cast<const FcChar8 *>(text.data());
+}
+
+// The configuration's rules without its font folders. Parsing reads only the
+// configuration files; no font folder and no cache is opened.
+fc::ConfigPtr rulesOnly() {
+    fc::ConfigPtr config(FcConfigCreate());
+    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue))
+        return nullptr;
+    return config;
+}
+
+void appendStrings(QByteArray &key, QByteArrayView label, FcStrList *strings) {
+    const fc::StrListPtr list(strings);
+    while (const FcChar8 *string = list ? FcStrListNext(list.get()) : nullptr)
+        key.append(label).append('=').append(reinterpret_cast<const char *>(string)).append('\n');
+}
+
+// What names the set besides the stamped files: fontconfig's version, the
+// environment it reads its configuration and the user's folders from, and the
+// font folders the configuration names.
+QByteArray configurationKey(FcConfig *rules) {
+    QByteArray key = "fontconfig=" + QByteArray::number(FcGetVersion()) + '\n';
+    for (const char *variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
+                                 "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        key.append(variable).append('=').append(qgetenv(variable)).append('\n');
+    appendStrings(key, "dir", FcConfigGetConfigDirs(rules));
+    return key;
+}
+
+void appendStamps(std::vector<PathStamp> &stamps, FcStrList *paths) {
+    const fc::StrListPtr list(paths);
+    while (const FcChar8 *path = list ? FcStrListNext(list.get()) : nullptr)
+        stamps.push_back(PathStamp::of(QByteArray(reinterpret_cast<const char *>(path))));
+}
+
+// A set stays as loaded while its configuration files, its font folders
+// (every one found below the configured ones too) and fontconfig's cache
+// folders keep their times. fontconfig compares folder times in whole
+// seconds, so a font installed in the second of the last load would go
+// unseen; these are exact.
+std::vector<PathStamp> stampsOf(FcConfig *whole) {
+    std::vector<PathStamp> stamps;
+    appendStamps(stamps, FcConfigGetConfigFiles(whole));
+    appendStamps(stamps, FcConfigGetFontDirs(whole));
+    appendStamps(stamps, FcConfigGetCacheDirs(whole));
+    return stamps;
+}
+
+// A face without an outline flag was not read by FreeType and says nothing
+// about its kind.
+int fontTypeOf(FcPattern *face) {
+    FcBool outline = FcFalse;
+    if (FcPatternGetBool(face, FC_OUTLINE, 0, &outline) != FcResultMatch)
+        return 0;
+    FcChar8 *format = nullptr; // stays null when the face names no format
+    FcPatternGetString(face, FC_FONTFORMAT, 0, &format);
+    return fontTypeOfFace(outline, reinterpret_cast<const char *>(format));
+}
+
+bool usesSymbolCmap(FcPattern *face) {
+    FcBool symbol = FcFalse;
+    return FcPatternGetBool(face, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
+}
+
+bool isEnglishOrUntagged(FcPattern *face, int index) {
+    FcChar8 *language = nullptr;
+    if (FcPatternGetString(face, FC_FAMILYLANG, index, &language) != FcResultMatch)
+        return true;
+    const QByteArrayView tag(reinterpret_cast<const char *>(language));
+    return tag.isEmpty() || tag == "en" || tag.startsWith("en-");
+}
+
+// fontconfig gives a face each family name of its name table in every
+// language the table holds it in. The English or untagged ones are the names
+// the face is listed under; the others translate them. A face named only in
+// other languages is listed under its first name.
+QList<FaceTable::Name> familyNamesOf(FcPattern *face) {
+    QList<FaceTable::Name> names;
     FcChar8 *name = nullptr;
-    for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-        if (FcStrCmpIgnoreCase(name, family) == 0)
-            return true;
-    }
-    return false;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        names.append(
+            {QByteArrayView(reinterpret_cast<const char *>(name)), isEnglishOrUntagged(face, i)});
+    if (!names.isEmpty() && std::none_of(names.cbegin(), names.cend(),
+                                         [](const FaceTable::Name &n) { return n.listed; }))
+        names.first().listed = true;
+    return names;
+}
+
+FaceTable::Entry entryOf(FcPattern *face) {
+    FcChar8 *file = nullptr;
+    FcPatternGetString(face, FC_FILE, 0, &file);
+    return {QByteArrayView(reinterpret_cast<const char *>(file)),
+            faceIndexOf(face),
+            fontTypeOf(face),
+            usesSymbolCmap(face),
+            fc::isOutline(face),
+            familyNamesOf(face)};
 }
 
 } // namespace
 
-FontconfigLibrary::FontconfigLibrary() {
-    load(fc::ConfigPtr(FcInitLoadConfigAndFonts()));
+FontconfigLibrary::FontconfigLibrary(const QString &tableFile)
+    : m_tableFile(tableFile) {
+    if (!loadSavedTable())
+        loadFromFontconfig();
 }
 
 bool FontconfigLibrary::bringUpToDate() {
-    if (m_config && FcConfigUptoDate(m_config.get()) && folderStamps() == m_folders)
+    if (isLoaded() && stampsAreCurrent(m_table.stamps()))
         return false;
-    fc::ConfigPtr fresh(FcInitLoadConfigAndFonts());
-    // The set already loaded stays in use; the next call tries again.
-    if (!fresh)
+    // The set already loaded stays in use when fontconfig fails; the next
+    // call tries again.
+    return loadFromFontconfig();
+}
+
+bool FontconfigLibrary::loadSavedTable() {
+    fc::ConfigPtr rules = rulesOnly();
+    const std::optional<QByteArray> bytes =
+        rules && !m_tableFile.isEmpty() ? readWholeFile(m_tableFile) : std::nullopt;
+    std::optional<FaceTable> saved = bytes ? FaceTable::read(*bytes) : std::nullopt;
+    if (!saved || saved->key() != configurationKey(rules.get()) ||
+        !stampsAreCurrent(saved->stamps()))
         return false;
-    load(std::move(fresh));
+    m_rules = std::move(rules);
+    adopt(std::move(*saved));
+    m_fromSavedTable = true;
     return true;
 }
 
-void FontconfigLibrary::load(fc::ConfigPtr config) {
-    m_config = std::move(config);
-    m_faces.clear();
-    m_names.clear();
-    m_indexed = false;
-    ++m_generation;
-    if (!m_config)
-        return;
-    m_folders = folderStamps();
+bool FontconfigLibrary::loadFromFontconfig() {
+    fc::ConfigPtr rules = rulesOnly();
+    const fc::ConfigPtr whole(rules ? FcInitLoadConfigAndFonts() : nullptr);
+    if (!whole)
+        return false;
+    FaceTable::Builder builder(configurationKey(rules.get()), stampsOf(whole.get()));
     for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-        const FcFontSet *fonts = FcConfigGetFonts(m_config.get(), set);
-        if (fonts)
-            m_faces.insert(m_faces.end(), fonts->fonts, fonts->fonts + fonts->nfont);
+        const FcFontSet *fonts = FcConfigGetFonts(whole.get(), set);
+        for (int i = 0; fonts && i < fonts->nfont; ++i)
+            builder.add(entryOf(fonts->fonts[i]));
     }
+    m_rules = std::move(rules);
+    adopt(builder.finish());
+    m_fromSavedTable = false;
+    save();
+    return true;
 }
 
-std::vector<FontconfigLibrary::FolderStamp> FontconfigLibrary::folderStamps() const {
-    std::vector<FolderStamp> stamps;
-    if (!m_config)
-        return stamps;
-    // The folders of the configuration and every folder found below them.
-    const fc::StrListPtr folders(FcConfigGetFontDirs(m_config.get()));
-    while (const FcChar8 *folder = folders ? FcStrListNext(folders.get()) : nullptr) {
-        FolderStamp stamp{QByteArray(reinterpret_cast<const char *>(folder))};
-        struct stat status {};
-        // A folder that is missing now but was there (or the reverse) differs
-        // in its stamp, so both are noticed.
-        if (::stat(stamp.path.constData(), &status) == 0) {
-            stamp.seconds = status.st_mtim.tv_sec;
-            stamp.nanoseconds = status.st_mtim.tv_nsec;
-        }
-        stamps.push_back(stamp);
-    }
-    return stamps;
+void FontconfigLibrary::adopt(FaceTable table) {
+    m_table = std::move(table);
+    m_names.clear();
+    m_indexed = false;
+    m_patterns.clear();
+    ++m_generation;
+}
+
+// A table that cannot be saved costs only the next start's speed; the program
+// says so and goes on with the table in memory.
+void FontconfigLibrary::save() const {
+    if (m_tableFile.isEmpty())
+        return;
+    QString error;
+    if (!QDir().mkpath(QFileInfo(m_tableFile).absolutePath()) ||
+        !writeFileAtomically(m_tableFile, m_table.bytes(), &error))
+        std::fprintf(stderr, "Typeloom: the table of fonts could not be saved to %s: %s\n",
+                     qPrintable(m_tableFile),
+                     qPrintable(error.isEmpty() ? QStringLiteral("no folder") : error));
+}
+
+bool FontconfigLibrary::hasFamily(const QString &family) const {
+    return !facesNamed(family.toUtf8()).empty();
+}
+
+bool FontconfigLibrary::hasOutlineFamily(const QString &family) const {
+    const std::vector<quint32> faces = facesNamed(family.toUtf8());
+    return std::any_of(faces.cbegin(), faces.cend(),
+                       [this](quint32 face) { return m_table.outline(face); });
 }
 
 QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
@@ -119,8 +243,12 @@ QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
 QList<QList<FcPattern *>> FontconfigLibrary::facesOf(const QStringList &families) const {
     QList<QList<FcPattern *>> found;
     found.reserve(families.size());
-    for (const QString &family : families)
-        found.append(inQtOrder(facesNamed(family.toUtf8())));
+    for (const QString &family : families) {
+        QList<FcPattern *> faces;
+        for (const quint32 face : facesNamed(family.toUtf8()))
+            faces.append(patternOf(face));
+        found.append(inQtOrder(faces));
+    }
     return found;
 }
 
@@ -128,10 +256,10 @@ const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() 
     if (m_indexed)
         return m_names;
     m_names.clear();
-    for (quint32 i = 0; i < quint32(m_faces.size()); ++i) {
-        FcChar8 *name = nullptr;
-        for (int n = 0; FcPatternGetString(m_faces[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
-            m_names.push_back({foldedNameHash(name), i});
+    for (quint32 i = 0; i < quint32(m_table.size()); ++i) {
+        m_table.forEachName(i, [this, i](const FaceTable::Name &name) {
+            m_names.push_back({foldedNameHash(asFc(name.text)), i});
+        });
     }
     std::sort(m_names.begin(), m_names.end(), [](const NameEntry &a, const NameEntry &b) {
         return std::tie(a.hash, a.face) < std::tie(b.hash, b.face);
@@ -143,7 +271,7 @@ const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() 
 // The faces one of whose names is `family` up to case, in the set's order. A
 // face carries the same name once for each language that has it; it is taken
 // once.
-QList<FcPattern *> FontconfigLibrary::facesNamed(const QByteArray &family) const {
+std::vector<quint32> FontconfigLibrary::facesNamed(const QByteArray &family) const {
     if (family.isEmpty())
         return {};
     const auto *wanted = reinterpret_cast<const FcChar8 *>(family.constData());
@@ -151,13 +279,51 @@ QList<FcPattern *> FontconfigLibrary::facesNamed(const QByteArray &family) const
     const quint32 hash = foldedNameHash(wanted);
     auto entry = std::lower_bound(names.cbegin(), names.cend(), hash,
                                   [](const NameEntry &e, quint32 h) { return e.hash < h; });
-    QList<FcPattern *> faces;
+    std::vector<quint32> faces;
     for (; entry != names.cend() && entry->hash == hash; ++entry) {
-        FcPattern *face = m_faces[entry->face];
-        if ((faces.isEmpty() || faces.constLast() != face) && isNamed(face, wanted))
-            faces.append(face);
+        if ((faces.empty() || faces.back() != entry->face) && isNamed(entry->face, wanted))
+            faces.push_back(entry->face);
     }
     return faces;
+}
+
+bool FontconfigLibrary::isNamed(quint32 face, const FcChar8 *family) const {
+    bool named = false;
+    m_table.forEachName(face, [&named, family](const FaceTable::Name &name) {
+        named = named || FcStrCmpIgnoreCase(asFc(name.text), family) == 0;
+    });
+    return named;
+}
+
+// The face as fontconfig describes it when it scans the file, with the
+// configuration's scan rules applied, read once per load.
+FcPattern *FontconfigLibrary::patternOf(quint32 face) const {
+    auto known = m_patterns.find(face);
+    if (known != m_patterns.end())
+        return known->second.get();
+    int faces = 0;
+    fc::PatternPtr pattern(
+        FcFreeTypeQuery(asFc(m_table.file(face)), m_table.index(face), nullptr, &faces));
+    if (pattern)
+        FcConfigSubstitute(m_rules.get(), pattern.get(), FcMatchScan);
+    else
+        pattern = standInFor(face);
+    return m_patterns.emplace(face, std::move(pattern)).first->second.get();
+}
+
+// What the table knows of a face whose file is gone or no longer reads: its
+// file, index, names and whether it had outlines. The font check then opens
+// the file and reports what became of it.
+fc::PatternPtr FontconfigLibrary::standInFor(quint32 face) const {
+    fc::PatternPtr pattern(FcPatternCreate());
+    if (!pattern)
+        return pattern;
+    FcPatternAddString(pattern.get(), FC_FILE, asFc(m_table.file(face)));
+    FcPatternAddInteger(pattern.get(), FC_INDEX, m_table.index(face));
+    for (const FaceTable::Name &name : m_table.names(face))
+        FcPatternAddString(pattern.get(), FC_FAMILY, asFc(name.text));
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, m_table.outline(face));
+    return pattern;
 }
 
 QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces) const {
@@ -175,7 +341,7 @@ QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces)
     }
     FcFontSet *sets[] = {familySet.get()};
     const fc::FontSetPtr listed(
-        FcFontSetList(m_config.get(), sets, 1, anything.get(), objects.get()));
+        FcFontSetList(m_rules.get(), sets, 1, anything.get(), objects.get()));
     if (!listed)
         return faces;
     QList<FcPattern *> ordered;
@@ -193,4 +359,13 @@ QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces)
             ordered.append(face);
     }
     return ordered;
+}
+
+QStringList listedFamilyNames(FcPattern *face) {
+    QStringList listed;
+    for (const FaceTable::Name &name : familyNamesOf(face)) {
+        if (name.listed && !name.text.isEmpty())
+            listed.append(QString::fromUtf8(name.text));
+    }
+    return listed;
 }

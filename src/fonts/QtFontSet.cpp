@@ -74,25 +74,20 @@ std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &c
                                                      const QString &desktopFamily) {
     if (!m_library.isLoaded())
         return QStringLiteral("fontconfig could not load its configuration.");
-    QStringList names;
-    for (const QStringList &choice : choices)
-        names += choice;
-    const QStringList desktopNames = preferredFamilies(desktopFamily);
-    const QList<QList<FcPattern *>> found = m_library.facesOf(names + desktopNames);
-
+    // Chosen by the table alone: only the faces given to Qt are read.
     QList<FcPattern *> faces;
-    qsizetype at = 0;
     for (const QStringList &choice : choices) {
-        const auto candidates = found.mid(at, choice.size());
-        at += choice.size();
-        const auto drawn = std::find_if(candidates.cbegin(), candidates.cend(), fc::hasOutline);
-        if (drawn != candidates.cend())
-            faces += *drawn;
+        const auto drawn = std::find_if(choice.cbegin(), choice.cend(), [this](const QString &f) {
+            return m_library.hasOutlineFamily(f);
+        });
+        if (drawn != choice.cend())
+            faces += m_library.facesOf(*drawn);
     }
-    const auto desktop = std::find_if(found.cbegin() + at, found.cend(),
-                                      [](const QList<FcPattern *> &f) { return !f.isEmpty(); });
-    if (desktop != found.cend())
-        faces += *desktop;
+    const QStringList desktopNames = preferredFamilies(desktopFamily);
+    const auto desktop = std::find_if(desktopNames.cbegin(), desktopNames.cend(),
+                                      [this](const QString &f) { return m_library.hasFamily(f); });
+    if (desktop != desktopNames.cend())
+        faces += m_library.facesOf(*desktop);
     return install(faces);
 }
 
@@ -123,12 +118,9 @@ bool QtFontSet::add(const QString &family) {
 
 bool QtFontSet::addMatchOf(const QString &family) {
     const QStringList names = preferredFamilies(family);
-    const QList<QList<FcPattern *>> found = m_library.facesOf(names);
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        if (!found[i].isEmpty())
-            return add(found[i]);
-    }
-    return true;
+    const auto installed = std::find_if(
+        names.cbegin(), names.cend(), [this](const QString &f) { return m_library.hasFamily(f); });
+    return installed == names.cend() || add(m_library.facesOf(*installed));
 }
 
 bool QtFontSet::add(const QList<FcPattern *> &faces) {

@@ -1,8 +1,10 @@
+#include "FontFixtures.h"
 #include "fonts/FontconfigCatalogue.h"
 #include "fonts/FontconfigLibrary.h"
 #include "support/ProgramFonts.h"
 
 #include <QFontInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
@@ -22,6 +24,10 @@ private slots:
     void translatedNamesLeftOut();
     void lookupFindsEveryFaceOfAName();
     void lookupFoldsCaseAsFontconfigDoes();
+    void savedTableStartsTheNextRun();
+    void outdatedTableIsBuiltAgain_data();
+    void outdatedTableIsBuiltAgain();
+    void unsavableTableLeavesTheFontsListed();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -102,49 +108,65 @@ void TestFontconfigCatalogue::namesAreFamiliesQtApplies() {
 
 namespace {
 
-// The faces one of whose names fontconfig's own comparison holds equal to
-// `family`, found the slow way.
-QSet<FcPattern *> facesByScan(const FontconfigLibrary &library, const QString &family) {
-    const QByteArray wanted = family.toUtf8();
-    QSet<FcPattern *> faces;
-    for (FcPattern *face : library.faces()) {
-        FcChar8 *name = nullptr;
-        for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
-            if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8 *>(wanted.constData())) ==
-                0)
-                faces.insert(face);
-        }
-    }
-    return faces;
+QString keyOf(QByteArrayView file, int index) {
+    return QString::fromUtf8(file) + QLatin1Char('#') + QString::number(index);
 }
 
-QSet<FcPattern *> asSet(const QList<FcPattern *> &faces) {
-    return QSet<FcPattern *>(faces.cbegin(), faces.cend());
+// The faces one of whose names fontconfig's own comparison holds equal to
+// `family`, found the slow way.
+QSet<QString> facesByScan(const FaceTable &faces, const QString &family) {
+    const QByteArray wanted = family.toUtf8();
+    QSet<QString> found;
+    for (qsizetype face = 0; face < faces.size(); ++face) {
+        for (const FaceTable::Name &name : faces.names(face)) {
+            if (FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8 *>(name.text.data()),
+                                   reinterpret_cast<const FcChar8 *>(wanted.constData())) == 0)
+                found.insert(keyOf(faces.file(face), faces.index(face)));
+        }
+    }
+    return found;
+}
+
+QSet<QString> keysOf(const QList<FcPattern *> &faces) {
+    QSet<QString> keys;
+    for (FcPattern *face : faces) {
+        int index = 0;
+        FcPatternGetInteger(face, FC_INDEX, 0, &index);
+        keys.insert(keyOf(fc::stringOf(face, FC_FILE).toUtf8(), index));
+    }
+    return keys;
 }
 
 } // namespace
 
 // Every name of every face, as written and in other cases, finds the same faces
-// as a pass over the whole set, each of them once.
+// as a pass over the whole set, each of them once, and each read from its file.
 void TestFontconfigCatalogue::lookupFindsEveryFaceOfAName() {
     const FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+    const FaceTable &faces = library.faces();
     QSet<QString> names;
-    for (FcPattern *face : library.faces()) {
-        for (int n = 0;; ++n) {
-            const QString name = fc::stringOf(face, FC_FAMILY, n);
-            if (name.isEmpty())
-                break;
-            names << name << name.toUpper() << name.toLower();
+    for (qsizetype face = 0; face < faces.size(); ++face) {
+        for (const FaceTable::Name &name : faces.names(face)) {
+            const QString text = QString::fromUtf8(name.text);
+            names << text << text.toUpper() << text.toLower();
         }
     }
     QVERIFY(names.size() > 100);
     for (const QString &name : std::as_const(names)) {
         const QList<FcPattern *> found = library.facesOf(name);
-        QCOMPARE(asSet(found).size(), found.size());
-        QVERIFY2(asSet(found) == facesByScan(library, name), qPrintable(name));
+        QCOMPARE(keysOf(found).size(), found.size());
+        QVERIFY2(keysOf(found) == facesByScan(faces, name), qPrintable(name));
+        QVERIFY2(library.hasFamily(name), qPrintable(name));
+        // Read from the file, not described from the table.
+        QVERIFY2(
+            std::all_of(found.cbegin(), found.cend(),
+                        [](FcPattern *face) { return !fc::stringOf(face, FC_STYLE).isEmpty(); }),
+            qPrintable(name));
     }
     QVERIFY(library.facesOf(QStringLiteral("No Such Family")).isEmpty());
     QVERIFY(library.facesOf(QString()).isEmpty());
+    QVERIFY(!library.hasFamily(QStringLiteral("No Such Family")));
+    QVERIFY(!library.hasFamily(QString()));
 }
 
 // A family named outside ASCII is found in any case, as fontconfig folds it:
@@ -178,6 +200,114 @@ void TestFontconfigCatalogue::lookupFoldsCaseAsFontconfigDoes() {
     QVERIFY(QFile::remove(path));
     QVERIFY(library.bringUpToDate());
     QVERIFY(library.facesOf(family).isEmpty());
+}
+
+namespace {
+
+QString tableIn(const QTemporaryDir &cache) {
+    return cache.filePath(QStringLiteral("typeloom/fonts.table"));
+}
+
+// Two loads of the set list the same families and find the same faces.
+void compareSets(FontconfigLibrary &a, FontconfigLibrary &b) {
+    QCOMPARE(FontconfigCatalogue(a).families(), FontconfigCatalogue(b).families());
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Courier"),
+                                  QStringLiteral("Nimbus Sans"), QStringLiteral("Wingdings")}) {
+        QVERIFY2(!a.facesOf(family).isEmpty(), qPrintable(family));
+        QCOMPARE(keysOf(a.facesOf(family)), keysOf(b.facesOf(family)));
+    }
+}
+
+} // namespace
+
+// The first start builds the table from fontconfig and saves it; the next one
+// reads it back and lists and finds the same fonts, without fontconfig loading
+// its cache of every face.
+void TestFontconfigCatalogue::savedTableStartsTheNextRun() {
+    QTemporaryDir cache;
+    FontconfigLibrary first(tableIn(cache));
+    QVERIFY(first.isLoaded());
+    QVERIFY(!first.startedFromSavedTable());
+    QVERIFY(QFileInfo(tableIn(cache)).size() > 0);
+
+    FontconfigLibrary second(tableIn(cache));
+    QVERIFY(second.startedFromSavedTable());
+    QVERIFY(!second.bringUpToDate());
+    compareSets(first, second);
+    // The faces are read from their files: a family Qt never saw can be given
+    // to it with everything Qt asks of a face.
+    const QList<FcPattern *> faces = second.facesOf(QStringLiteral("DejaVu Sans"));
+    QVERIFY(faces.size() > 4);
+    for (FcPattern *face : faces) {
+        QVERIFY(fc::isOutline(face));
+        QVERIFY(!fc::stringOf(face, FC_STYLE).isEmpty());
+        FcCharSet *characters = nullptr;
+        QCOMPARE(FcPatternGetCharSet(face, FC_CHARSET, 0, &characters), FcResultMatch);
+    }
+}
+
+void TestFontconfigCatalogue::outdatedTableIsBuiltAgain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("font installed") << QStringLiteral("font");
+    QTest::newRow("configuration file changed") << QStringLiteral("configuration");
+    QTest::newRow("another cache folder named") << QStringLiteral("environment");
+    QTest::newRow("damaged table") << QStringLiteral("damage");
+    QTest::newRow("folder in the table's place") << QStringLiteral("folder");
+}
+
+// A table is read back only while it describes the set fontconfig would load;
+// otherwise the set is loaded from fontconfig, and the table saved again.
+void TestFontconfigCatalogue::outdatedTableIsBuiltAgain() {
+    QFETCH(QString, change);
+    QTemporaryDir cache;
+    const QString table = tableIn(cache);
+    QVERIFY(FontconfigLibrary(table).isLoaded());
+    std::optional<InstalledFontCopy> font;
+    const QString configuration = qEnvironmentVariable("FONTCONFIG_FILE");
+    const QDateTime configured = QFileInfo(configuration).lastModified();
+    const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+    const auto restore = qScopeGuard([&] {
+        QFile file(configuration);
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(configured, QFileDevice::FileModificationTime);
+        qputenv("XDG_CACHE_HOME", cacheHome);
+    });
+    if (change == QLatin1String("font")) {
+        font.emplace(InstalledFontCopy::Reading::AtNextCategory);
+        QVERIFY(font->isValid());
+    } else if (change == QLatin1String("configuration")) {
+        QFile file(configuration);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(configured.addMSecs(1), QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("environment")) {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    } else if (change == QLatin1String("damage")) {
+        QVERIFY(QFile::resize(table, QFileInfo(table).size() - 1));
+    } else {
+        QVERIFY(QFile::remove(table) && QDir().mkpath(table + QStringLiteral("/inside")));
+    }
+
+    FontconfigLibrary rebuilt(table);
+    QVERIFY(rebuilt.isLoaded());
+    QVERIFY(!rebuilt.startedFromSavedTable());
+    if (font)
+        QVERIFY(rebuilt.hasFamily(font->family()));
+    FontconfigLibrary next(table);
+    QCOMPARE(next.startedFromSavedTable(), change != QLatin1String("folder"));
+    compareSets(rebuilt, next);
+}
+
+// The table's folder cannot be made: the fonts are listed all the same.
+void TestFontconfigCatalogue::unsavableTableLeavesTheFontsListed() {
+    QTemporaryDir cache;
+    QFile blocker(cache.filePath(QStringLiteral("typeloom")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FontconfigLibrary library(tableIn(cache));
+    QVERIFY(library.isLoaded());
+    QVERIFY(library.hasFamily(QStringLiteral("DejaVu Sans")));
+    QVERIFY(!FontconfigCatalogue(library).families().isEmpty());
+    QVERIFY(!FontconfigLibrary(tableIn(cache)).startedFromSavedTable());
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestFontconfigCatalogue)

@@ -64,8 +64,8 @@ void TestScripts::init() {
     QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/sudo")), "exec \"$@\"\n"));
     for (const QString &tool : {u"apt-get"_s, u"cmake"_s, u"ctest"_s})
         QVERIFY(writeScript(m_dir->filePath(u"bin/"_s + tool), log));
-    for (const QString &built :
-         {u"build/src/typeloom"_s, u"fuzz/fuzz_inidocument"_s, u"fuzz/fuzz_favorites"_s})
+    for (const QString &built : {u"build/src/typeloom"_s, u"fuzz/fuzz_inidocument"_s,
+                                 u"fuzz/fuzz_favorites"_s, u"fuzz/fuzz_facetable"_s})
         QVERIFY(writeScript(m_dir->filePath(built), log));
 }
 
