@@ -93,16 +93,15 @@ void appendStamps(std::vector<PathStamp> &stamps, FcStrList *paths) {
         stamps.push_back(PathStamp::of(QByteArray(reinterpret_cast<const char *>(path))));
 }
 
-// A set stays as loaded while its configuration files, its font folders
-// (every one found below the configured ones too) and fontconfig's cache
-// folders keep their times. fontconfig compares folder times in whole
+// A set stays as loaded while its configuration files and its font folders
+// (every one found below the configured ones too) keep their times, as
+// fontconfig judges its own caches. fontconfig compares folder times in whole
 // seconds, so a font installed in the second of the last load would go
 // unseen; these are exact.
 std::vector<PathStamp> stampsOf(FcConfig *whole) {
     std::vector<PathStamp> stamps;
     appendStamps(stamps, FcConfigGetConfigFiles(whole));
     appendStamps(stamps, FcConfigGetFontDirs(whole));
-    appendStamps(stamps, FcConfigGetCacheDirs(whole));
     return stamps;
 }
 

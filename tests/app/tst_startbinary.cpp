@@ -3,9 +3,11 @@
 #include "storage/favoritesfile.h"
 #include "storage/modSect.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +170,7 @@ bool TestStartBinary::startProgram(QProcess &program, const QString &title) {
     env.insert(QStringLiteral("HOME"), m_home->path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home->filePath(QStringLiteral("cache")));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
     if (!program.waitForStarted(kPatience))
@@ -211,12 +214,26 @@ void TestStartBinary::clientsComingAndGoingAllConnect() {
     }
 }
 
+// The first start saves the table of installed fonts; the next one starts
+// from it and leaves it as it is.
 void TestStartBinary::windowAppearsUnderXvfb() {
-    QProcess program;
-    const bool mapped = startProgram(program);
-    program.terminate();
-    program.waitForFinished(kPatience);
-    QVERIFY(mapped);
+    const QString table = m_home->filePath(QStringLiteral("cache/typeloom/fonts.table"));
+    QDateTime saved;
+    for (int start = 0; start < 2; ++start) {
+        QProcess program;
+        const bool mapped = startProgram(program);
+        program.terminate();
+        program.waitForFinished(kPatience);
+        m_xvfb.terminate();
+        m_xvfb.waitForFinished(kPatience);
+        QVERIFY(mapped);
+        const QFileInfo file(table);
+        QVERIFY(file.size() > 0);
+        if (start == 0)
+            saved = file.lastModified();
+        else
+            QCOMPARE(file.lastModified(), saved);
+    }
 }
 
 void TestStartBinary::withoutDisplayExplainsAndFails_data() {
