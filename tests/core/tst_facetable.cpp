@@ -84,12 +84,12 @@ void TestFaceTable::readsBackWhatWasWritten() {
         QVERIFY(table->names(1).isEmpty());
         QCOMPARE(table->index(2), 65537);
         QCOMPARE(table->names(2).size(), 255);
-        QCOMPARE(table->names(2).last().text, "Name 254");
+        QCOMPARE(table->names(2).constLast().text, "Name 254");
         QCOMPARE(table->file(3), "/fonts/cut");
         QCOMPARE(namesOf(*table, 3), (QList<QPair<QByteArray, bool>>{{"Cut", true}}));
         // Texts are handed to fontconfig as they are: each ends in a NUL.
         QCOMPARE(table->file(3).data()[table->file(3).size()], '\0');
-        QCOMPARE(table->names(0).last().text.data()[5], '\0');
+        QCOMPARE(table->names(0).constLast().text.data()[5], '\0');
     }
     QCOMPARE(read->bytes(), built.bytes());
 
