@@ -33,6 +33,16 @@ using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 using StrListPtr = std::unique_ptr<FcStrList, StrListDeleter>;
 
+// The environment's configuration, parsed: its rules and the folders it
+// names, with no font folder scanned and no cache opened. Null when it does
+// not parse.
+inline ConfigPtr parsedConfiguration() {
+    ConfigPtr config(FcConfigCreate());
+    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue))
+        return nullptr;
+    return config;
+}
+
 // The string value of `object` at `index`, or an empty string when there is none.
 inline QString stringOf(FcPattern *pattern, const char *object, int index = 0) {
     FcChar8 *value = nullptr;

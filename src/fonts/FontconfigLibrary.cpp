@@ -60,15 +60,6 @@ const FcChar8 *asFc(QByteArrayView text) {
     return reinterpret_cast<const FcChar8 *>(text.data());
 }
 
-// The configuration's rules without its font folders. Parsing reads only the
-// configuration files; no font folder and no cache is opened.
-fc::ConfigPtr rulesOnly() {
-    fc::ConfigPtr config(FcConfigCreate());
-    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue))
-        return nullptr;
-    return config;
-}
-
 void appendStrings(QByteArray &key, QByteArrayView label, FcStrList *strings) {
     const fc::StrListPtr list(strings);
     while (const FcChar8 *string = list ? FcStrListNext(list.get()) : nullptr)
@@ -160,22 +151,24 @@ FaceTable::Entry entryOf(FcPattern *face) {
 
 FontconfigLibrary::FontconfigLibrary(const QString &tableFile)
     : m_tableFile(tableFile) {
-    if (!loadSavedTable())
-        loadFromFontconfig();
+    fc::ConfigPtr rules = fc::parsedConfiguration();
+    if (rules && !loadSavedTable(rules))
+        loadFromFontconfig(std::move(rules));
 }
 
 bool FontconfigLibrary::bringUpToDate() {
     if (isLoaded() && stampsAreCurrent(m_table.stamps()))
         return false;
     // The set already loaded stays in use when fontconfig fails; the next
-    // call tries again.
-    return loadFromFontconfig();
+    // call tries again. The rules are parsed again, as a configuration file
+    // may have changed.
+    return loadFromFontconfig(fc::parsedConfiguration());
 }
 
-bool FontconfigLibrary::loadSavedTable() {
-    fc::ConfigPtr rules = rulesOnly();
+// Takes `rules` when the saved table is adopted.
+bool FontconfigLibrary::loadSavedTable(fc::ConfigPtr &rules) {
     const std::optional<QByteArray> bytes =
-        rules && !m_tableFile.isEmpty() ? readWholeFile(m_tableFile) : std::nullopt;
+        m_tableFile.isEmpty() ? std::nullopt : readWholeFile(m_tableFile);
     std::optional<FaceTable> saved = bytes ? FaceTable::read(*bytes) : std::nullopt;
     if (!saved || saved->key() != configurationKey(rules.get()) ||
         !stampsAreCurrent(saved->stamps()))
@@ -186,8 +179,7 @@ bool FontconfigLibrary::loadSavedTable() {
     return true;
 }
 
-bool FontconfigLibrary::loadFromFontconfig() {
-    fc::ConfigPtr rules = rulesOnly();
+bool FontconfigLibrary::loadFromFontconfig(fc::ConfigPtr rules) {
     const fc::ConfigPtr whole(rules ? FcInitLoadConfigAndFonts() : nullptr);
     if (!whole)
         return false;
@@ -236,19 +228,10 @@ bool FontconfigLibrary::hasOutlineFamily(const QString &family) const {
 }
 
 QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
-    return facesOf(QStringList{family}).constFirst();
-}
-
-QList<QList<FcPattern *>> FontconfigLibrary::facesOf(const QStringList &families) const {
-    QList<QList<FcPattern *>> found;
-    found.reserve(families.size());
-    for (const QString &family : families) {
-        QList<FcPattern *> faces;
-        for (const quint32 face : facesNamed(family.toUtf8()))
-            faces.append(patternOf(face));
-        found.append(inQtOrder(faces));
-    }
-    return found;
+    QList<FcPattern *> faces;
+    for (const quint32 face : facesNamed(family.toUtf8()))
+        faces.append(patternOf(face));
+    return inQtOrder(faces);
 }
 
 const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() const {

@@ -57,8 +57,6 @@ public:
     // Qt takes the one it met first. A face whose file can no longer be read
     // is described from the table, so the font check finds what is wrong.
     QList<FcPattern *> facesOf(const QString &family) const;
-    // The same for several families.
-    QList<QList<FcPattern *>> facesOf(const QStringList &families) const;
 
 private:
     // One family name of one face, by a hash of the name as fontconfig folds
@@ -68,8 +66,8 @@ private:
         quint32 face = 0;
     };
 
-    bool loadSavedTable();
-    bool loadFromFontconfig();
+    bool loadSavedTable(fc::ConfigPtr &rules);
+    bool loadFromFontconfig(fc::ConfigPtr rules);
     void adopt(FaceTable table);
     void save() const;
     const std::vector<NameEntry> &nameIndex() const;

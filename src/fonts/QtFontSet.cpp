@@ -55,11 +55,10 @@ QString faceKey(FcPattern *face) {
 // generic names), without its font folders, so that Qt reads only the faces put
 // in; fontconfig never rescans it behind the program's back.
 fc::ConfigPtr configWithoutFolders() {
-    fc::ConfigPtr config(FcConfigCreate());
+    fc::ConfigPtr config = fc::parsedConfiguration();
     const auto *noFolders =
         reinterpret_cast<const FcChar8 *>("<fontconfig><reset-dirs/></fontconfig>");
-    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue) ||
-        !FcConfigParseAndLoadFromMemory(config.get(), noFolders, FcTrue))
+    if (!config || !FcConfigParseAndLoadFromMemory(config.get(), noFolders, FcTrue))
         return nullptr;
     FcConfigSetRescanInterval(config.get(), 0);
     return config;
