@@ -2,14 +2,29 @@
 
 #include "core/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+namespace {
+
+// The application deletes its children only once it can no longer deliver
+// events, while a network thread of theirs may still be sending some: the
+// downloads it owns go first, in its last clean-up.
+void deleteApplicationDownloads() {
+    qDeleteAll(
+        QCoreApplication::instance()->findChildren<UpdateDownload *>(Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
 
 UpdateDownload *UpdateDownload::start(const QUrl &url, const QString &program,
                                       const QString &cacheFile, QObject *parent,
                                       std::chrono::milliseconds timeout) {
     auto *download = new UpdateDownload(program, cacheFile, parent);
+    if (parent && parent == QCoreApplication::instance())
+        qAddPostRoutine(deleteApplicationDownloads);
     download->fetch(url, timeout);
     return download;
 }
