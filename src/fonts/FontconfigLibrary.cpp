@@ -1,6 +1,6 @@
 #include "fonts/FontconfigLibrary.h"
 #include "core/atomicfile.h"
-#include "fonts/FontKinds.h"
+#include "fonts/FontconfigFaceEntry.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -60,10 +60,11 @@ const FcChar8 *asFc(QByteArrayView text) {
     return reinterpret_cast<const FcChar8 *>(text.data());
 }
 
-void appendStrings(QByteArray &key, QByteArrayView label, FcStrList *strings) {
+// Calls `visit` with each string of `strings`, which it then releases.
+template <typename Visit> void forEachString(FcStrList *strings, Visit &&visit) {
     const fc::StrListPtr list(strings);
     while (const FcChar8 *string = list ? FcStrListNext(list.get()) : nullptr)
-        key.append(label).append('=').append(reinterpret_cast<const char *>(string)).append('\n');
+        visit(QByteArray(reinterpret_cast<const char *>(string)));
 }
 
 // What names the set besides the stamped files: fontconfig's version, the
@@ -74,14 +75,14 @@ QByteArray configurationKey(FcConfig *rules) {
     for (const char *variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "HOME",
                                  "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         key.append(variable).append('=').append(qgetenv(variable)).append('\n');
-    appendStrings(key, "dir", FcConfigGetConfigDirs(rules));
+    forEachString(FcConfigGetConfigDirs(rules),
+                  [&key](const QByteArray &dir) { key.append("dir=").append(dir).append('\n'); });
     return key;
 }
 
 void appendStamps(std::vector<PathStamp> &stamps, FcStrList *paths) {
-    const fc::StrListPtr list(paths);
-    while (const FcChar8 *path = list ? FcStrListNext(list.get()) : nullptr)
-        stamps.push_back(PathStamp::of(QByteArray(reinterpret_cast<const char *>(path))));
+    forEachString(paths,
+                  [&stamps](const QByteArray &path) { stamps.push_back(PathStamp::of(path)); });
 }
 
 // A set stays as loaded while its configuration files and its font folders
@@ -94,57 +95,6 @@ std::vector<PathStamp> stampsOf(FcConfig *whole) {
     appendStamps(stamps, FcConfigGetConfigFiles(whole));
     appendStamps(stamps, FcConfigGetFontDirs(whole));
     return stamps;
-}
-
-// A face without an outline flag was not read by FreeType and says nothing
-// about its kind.
-int fontTypeOf(FcPattern *face) {
-    FcBool outline = FcFalse;
-    if (FcPatternGetBool(face, FC_OUTLINE, 0, &outline) != FcResultMatch)
-        return 0;
-    FcChar8 *format = nullptr; // stays null when the face names no format
-    FcPatternGetString(face, FC_FONTFORMAT, 0, &format);
-    return fontTypeOfFace(outline, reinterpret_cast<const char *>(format));
-}
-
-bool usesSymbolCmap(FcPattern *face) {
-    FcBool symbol = FcFalse;
-    return FcPatternGetBool(face, FC_SYMBOL, 0, &symbol) == FcResultMatch && symbol;
-}
-
-bool isEnglishOrUntagged(FcPattern *face, int index) {
-    FcChar8 *language = nullptr;
-    if (FcPatternGetString(face, FC_FAMILYLANG, index, &language) != FcResultMatch)
-        return true;
-    const QByteArrayView tag(reinterpret_cast<const char *>(language));
-    return tag.isEmpty() || tag == "en" || tag.startsWith("en-");
-}
-
-// fontconfig gives a face each family name of its name table in every
-// language the table holds it in. The English or untagged ones are the names
-// the face is listed under; the others translate them. A face named only in
-// other languages is listed under its first name.
-QList<FaceTable::Name> familyNamesOf(FcPattern *face) {
-    QList<FaceTable::Name> names;
-    FcChar8 *name = nullptr;
-    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        names.append(
-            {QByteArrayView(reinterpret_cast<const char *>(name)), isEnglishOrUntagged(face, i)});
-    if (!names.isEmpty() && std::none_of(names.cbegin(), names.cend(),
-                                         [](const FaceTable::Name &n) { return n.listed; }))
-        names.first().listed = true;
-    return names;
-}
-
-FaceTable::Entry entryOf(FcPattern *face) {
-    FcChar8 *file = nullptr;
-    FcPatternGetString(face, FC_FILE, 0, &file);
-    return {QByteArrayView(reinterpret_cast<const char *>(file)),
-            faceIndexOf(face),
-            fontTypeOf(face),
-            usesSymbolCmap(face),
-            fc::isOutline(face),
-            familyNamesOf(face)};
 }
 
 } // namespace
@@ -187,7 +137,7 @@ bool FontconfigLibrary::loadFromFontconfig(fc::ConfigPtr rules) {
     for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
         const FcFontSet *fonts = FcConfigGetFonts(whole.get(), set);
         for (int i = 0; fonts && i < fonts->nfont; ++i)
-            builder.add(entryOf(fonts->fonts[i]));
+            builder.add(faceEntryOf(fonts->fonts[i]));
     }
     m_rules = std::move(rules);
     adopt(builder.finish());
@@ -341,13 +291,4 @@ QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces)
             ordered.append(face);
     }
     return ordered;
-}
-
-QStringList listedFamilyNames(FcPattern *face) {
-    QStringList listed;
-    for (const FaceTable::Name &name : familyNamesOf(face)) {
-        if (name.listed && !name.text.isEmpty())
-            listed.append(QString::fromUtf8(name.text));
-    }
-    return listed;
 }

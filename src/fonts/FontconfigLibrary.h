@@ -89,7 +89,3 @@ private:
     mutable std::unordered_map<quint32, fc::PatternPtr> m_patterns;
     int m_generation = 0;
 };
-
-// The names a face is listed under: its English or untagged family names, or
-// its first name when it has no such name.
-QStringList listedFamilyNames(FcPattern *face);

@@ -1,5 +1,6 @@
 #include "FontFixtures.h"
 #include "fonts/FontconfigCatalogue.h"
+#include "fonts/FontconfigFaceEntry.h"
 #include "fonts/FontconfigLibrary.h"
 #include "support/ProgramFonts.h"
 

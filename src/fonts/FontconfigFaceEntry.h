@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/facetable.h"
+
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+// What the table of faces records of a face fontconfig listed: its file,
+// index, kind, flags and family names. The entry's texts point into the
+// pattern, which must outlive it.
+FaceTable::Entry faceEntryOf(FcPattern *face);
+
+// The names a face is listed under: its English or untagged family names, or
+// its first name when it has no such name.
+QStringList listedFamilyNames(FcPattern *face);
