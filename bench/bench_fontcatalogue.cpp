@@ -4,10 +4,10 @@
 // lists from.
 #include "BenchSupport.h"
 #include "SyntheticFonts.h"
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontconfigLibrary.h"
-#include "fonts/FontconfigLoadCheck.h"
-#include "fonts/QtFontSet.h"
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontconfigLibrary.h"
+#include "fontbackend/FontconfigLoadCheck.h"
+#include "fontbackend/QtFontSet.h"
 
 namespace {
 

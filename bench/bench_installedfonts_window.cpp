@@ -6,7 +6,7 @@
 // window's faces before QApplication exists.
 #include "app/SystemFonts.h"
 #include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 

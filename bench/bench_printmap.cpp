@@ -4,15 +4,15 @@
 // of the two is the cost of the printout's own work.
 #include "BenchSupport.h"
 #include "app/SystemFonts.h"
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "core/codepage.h"
 #include "core/globals.h"
-#include "fonts/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/PdfFileDialog.h"
 #include "printing/PrinterCollection.h"
 #include "printing/QtPrinter.h"
+#include "window/MessageBox.h"
+#include "window/frmTypeloom.h"
 
 #include <QPainter>
 #include <QPrinter>

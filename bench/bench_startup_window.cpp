@@ -3,7 +3,7 @@
 // Run under a real X server (xvfb-run) for a figure that includes mapping.
 #include "app/SystemFonts.h"
 #include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
+#include "window/frmTypeloom.h"
 
 #include "BenchSupport.h"
 

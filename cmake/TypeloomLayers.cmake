@@ -39,10 +39,12 @@ endif()
 
 # Qt's headers are most of what each of our files compiles. Precompiled once
 # for a layer, they are no longer parsed again for every file in it. The core
-# layer's set holds QtCore only, as the layer itself may use nothing else.
+# layer's set holds QtCore only and the font back-end's QtGui only, as those
+# layers may use nothing more.
 set(TYPELOOM_PCH_CORE <QByteArray> <QHash> <QList> <QObject> <QString> <QStringList>
     <algorithm> <functional> <memory> <optional>)
-set(TYPELOOM_PCH_WIDGETS ${TYPELOOM_PCH_CORE} <QApplication> <QFont> <QIcon> <QPainter> <QWidget>)
+set(TYPELOOM_PCH_GUI ${TYPELOOM_PCH_CORE} <QFont> <QPainter>)
+set(TYPELOOM_PCH_WIDGETS ${TYPELOOM_PCH_GUI} <QApplication> <QIcon> <QWidget>)
 # A layer of a few files gains nothing: its header costs about one file.
 set(TYPELOOM_PCH_MIN_FILES 5)
 
@@ -63,6 +65,8 @@ function(typeloom_add_layer target folder)
   if(source_count GREATER_EQUAL TYPELOOM_PCH_MIN_FILES)
     if(target STREQUAL "typeloom_core")
       target_precompile_headers(${target} PRIVATE ${TYPELOOM_PCH_CORE})
+    elseif(target STREQUAL "typeloom_fontbackend")
+      target_precompile_headers(${target} PRIVATE ${TYPELOOM_PCH_GUI})
     else()
       target_precompile_headers(${target} PRIVATE ${TYPELOOM_PCH_WIDGETS})
     endif()

@@ -2,8 +2,8 @@
 #include "app/SystemFonts.h"
 #include "app/TerminationSignals.h"
 #include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "core/commandline.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 #include <cstdio>

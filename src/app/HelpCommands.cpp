@@ -1,7 +1,5 @@
 #include "app/HelpCommands.h"
 
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "components/clsabout.h"
 #include "components/clscompany.h"
 #include "components/clsrenewer.h"
@@ -11,6 +9,8 @@
 #include "core/version.h"
 #include "core/versionnumber.h"
 #include "resources/AppIcon.h"
+#include "window/MessageBox.h"
+#include "window/frmTypeloom.h"
 
 #include <QDate>
 

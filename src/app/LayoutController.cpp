@@ -1,7 +1,7 @@
 #include "app/LayoutController.h"
 
-#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
+#include "window/frmTypeloom.h"
 
 #include <QEvent>
 

@@ -1,7 +1,6 @@
 #include "app/Lifecycle.h"
 
 #include "app/cIsInIDE.h"
-#include "app/window/frmTypeloom.h"
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
@@ -15,6 +14,7 @@
 #include "storage/favoritesfile.h"
 #include "storage/modHome.h"
 #include "storage/modSect.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

@@ -1,9 +1,9 @@
 #include "app/Services.h"
 
 #include "app/SystemFonts.h"
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontconfigInstalledFonts.h"
-#include "fonts/FontconfigLoadCheck.h"
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigLoadCheck.h"
 #include "printing/QtPrinter.h"
 
 using namespace Typeloom;

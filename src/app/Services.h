@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/window/Clipboard.h"
-#include "app/window/MessageBox.h"
-#include "fonts/FontCatalogue.h"
-#include "fonts/FontLoadCheck.h"
-#include "fonts/InstalledFonts.h"
+#include "fontbackend/FontCatalogue.h"
+#include "fontbackend/FontLoadCheck.h"
+#include "fontbackend/InstalledFonts.h"
 #include "printing/PdfFileDialog.h"
 #include "printing/Printer.h"
 #include "printing/PrinterCollection.h"
+#include "window/Clipboard.h"
+#include "window/MessageBox.h"
 
 #include <memory>
 

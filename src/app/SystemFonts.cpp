@@ -1,7 +1,7 @@
 #include "app/SystemFonts.h"
 
-#include "app/window/frmTypeloom.h"
 #include "core/paths.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fonts/FontconfigLibrary.h"
-#include "fonts/QtFontSet.h"
+#include "fontbackend/FontconfigLibrary.h"
+#include "fontbackend/QtFontSet.h"
 
 // The program's own fontconfig configuration and the faces Qt is given, shared
 // by the real font services for the whole run.

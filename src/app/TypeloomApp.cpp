@@ -5,7 +5,6 @@
 #include "app/Lifecycle.h"
 #include "app/SystemFonts.h"
 #include "app/ViewCommands.h"
-#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
@@ -19,6 +18,7 @@
 #include "printing/FixedPitchList.h"
 #include "printing/PrintCommands.h"
 #include "printing/PrinterSetupComponent.h"
+#include "window/frmTypeloom.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

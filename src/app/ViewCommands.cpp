@@ -1,10 +1,10 @@
 #include "app/ViewCommands.h"
 
-#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapController.h"
 #include "fonts/CategoryController.h"
 #include "fonts/ClipboardCommands.h"
 #include "printing/ChrMapPrinter.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

@@ -1,11 +1,11 @@
 #include "charmap/CharMapController.h"
 
-#include "app/window/frmTypeloom.h"
 #include "charmap/CharMapDelegate.h"
 #include "core/codepage.h"
 #include "core/keystroke.h"
 #include "core/mapsize.h"
-#include "fonts/glyphcoverage.h"
+#include "fontbackend/glyphcoverage.h"
+#include "window/frmTypeloom.h"
 
 #include <QRawFont>
 

@@ -1,7 +1,7 @@
 #include "charmap/CharMapDelegate.h"
 
 #include "core/codepage.h"
-#include "fonts/symbolglyph.h"
+#include "fontbackend/symbolglyph.h"
 
 #include <QRawFont>
 

@@ -1,8 +1,8 @@
 #include "fonts/CategoryController.h"
 
-#include "app/window/frmTypeloom.h"
 #include "fonts/modsprFnts.h"
 #include "resources/StringTable.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

@@ -1,7 +1,7 @@
 #include "fonts/ClipboardCommands.h"
 
-#include "app/window/Clipboard.h"
-#include "app/window/frmTypeloom.h"
+#include "window/Clipboard.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

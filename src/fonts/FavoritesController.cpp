@@ -1,10 +1,10 @@
 #include "fonts/FavoritesController.h"
 
-#include "app/window/frmTypeloom.h"
 #include "core/favoritesformat.h"
 #include "core/globals.h"
 #include "fonts/CategoryController.h"
 #include "storage/favoritesfile.h"
+#include "window/frmTypeloom.h"
 
 #include <QMenu>
 

@@ -1,9 +1,9 @@
 #include "fonts/PreviewController.h"
 
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "fonts/CategoryController.h"
 #include "resources/StringTable.h"
+#include "window/MessageBox.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fonts/FontLoadCheck.h"
-#include "fonts/LoadedFontWatch.h"
+#include "fontbackend/FontLoadCheck.h"
+#include "fontbackend/LoadedFontWatch.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "fonts/QuickMatchController.h"
 
-#include "app/window/frmTypeloom.h"
 #include "core/quickmatch.h"
 #include "fonts/PreviewController.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

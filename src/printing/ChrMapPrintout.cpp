@@ -1,11 +1,11 @@
 #include "printing/ChrMapPrintout.h"
 
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "core/codepage.h"
 #include "core/globals.h"
 #include "printing/Printer.h"
 #include "printing/int16arithmetic.h"
+#include "window/MessageBox.h"
+#include "window/frmTypeloom.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "printing/FixedPitchList.h"
 
-#include "app/window/MessageBox.h"
-#include "app/window/frmTypeloom.h"
 #include "core/codepage.h"
 #include "core/globals.h"
-#include "fonts/InstalledFonts.h"
+#include "fontbackend/InstalledFonts.h"
 #include "printing/Printer.h"
+#include "window/MessageBox.h"
+#include "window/frmTypeloom.h"
 
 #include <cmath>
 

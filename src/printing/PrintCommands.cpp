@@ -1,9 +1,9 @@
 #include "printing/PrintCommands.h"
 
-#include "app/window/frmTypeloom.h"
 #include "printing/ChrMapPrinter.h"
 #include "printing/Printer.h"
 #include "printing/modPrints.h"
+#include "window/frmTypeloom.h"
 
 using namespace Typeloom;
 

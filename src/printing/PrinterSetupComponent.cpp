@@ -1,10 +1,10 @@
 #include "printing/PrinterSetupComponent.h"
 
-#include "app/window/MessageBox.h"
 #include "core/inifile.h"
 #include "printing/PrinterCollection.h"
 #include "printing/PrinterSetupDialog.h"
 #include "storage/modSect.h"
+#include "window/MessageBox.h"
 
 #include <QApplication>
 

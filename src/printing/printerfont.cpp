@@ -1,9 +1,9 @@
 #include "printing/printerfont.h"
 
 #include "core/codepage.h"
-#include "fonts/InstalledFonts.h"
-#include "fonts/glyphcoverage.h"
-#include "fonts/symbolglyph.h"
+#include "fontbackend/InstalledFonts.h"
+#include "fontbackend/glyphcoverage.h"
+#include "fontbackend/symbolglyph.h"
 
 #include <array>
 

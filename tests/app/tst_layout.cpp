@@ -1,6 +1,6 @@
 #include "app/LayoutController.h"
-#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
+#include "window/frmTypeloom.h"
 
 #include <QTest>
 

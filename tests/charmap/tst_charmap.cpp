@@ -1,5 +1,5 @@
 #include "core/keystroke.h"
-#include "fonts/symbolglyph.h"
+#include "fontbackend/symbolglyph.h"
 #include "storage/TestFiles.h"
 #include "support/TestApp.h"
 

@@ -1,6 +1,6 @@
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontconfigLibrary.h"
 #include "fonts/CategoryController.h"
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontconfigLibrary.h"
 #include "fonts/modsprFnts.h"
 #include "support/TestApp.h"
 

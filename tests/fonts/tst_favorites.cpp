@@ -1,9 +1,9 @@
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
 #include "fonts/CategoryController.h"
 #include "fonts/FavoritesController.h"
 #include "storage/TestFiles.h"
 #include "support/FakeFontCatalogue.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "FontFixtures.h"
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontconfigFaceEntry.h"
-#include "fonts/FontconfigLibrary.h"
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontconfigFaceEntry.h"
+#include "fontbackend/FontconfigLibrary.h"
 #include "support/ProgramFonts.h"
 
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "fonts/FontKinds.h"
+#include "fontbackend/FontKinds.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
+#include "fontbackend/FontconfigLoadCheck.h"
 #include "fonts/FontFixtures.h"
-#include "fonts/FontconfigLoadCheck.h"
 
 #include <QtTest>
 

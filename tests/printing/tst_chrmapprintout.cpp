@@ -1,8 +1,8 @@
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
 #include "printing/ChrMapPrintout.h"
 #include "support/FakeMessageBox.h"
 #include "support/RecordingPrinter.h"
+#include "window/frmTypeloom.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "PdfTools.h"
 #include "PrivateCupsd.h"
 #include "core/globals.h"
-#include "fonts/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "support/SystemServices.h"
 #include "support/TestApp.h"

@@ -1,10 +1,10 @@
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
-#include "fonts/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
 #include "printing/FixedPitchList.h"
 #include "support/FakeMessageBox.h"
 #include "support/ProgramFonts.h"
 #include "support/RecordingPrinter.h"
+#include "window/frmTypeloom.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 #include "PdfTools.h"
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
-#include "fonts/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
 #include "printing/ChrMapPrintout.h"
 #include "printing/QtPrinter.h"
 #include "printing/printerfont.h"
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
 #include "support/ProgramFonts.h"
+#include "window/frmTypeloom.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
-#include "app/window/frmTypeloom.h"
 #include "controls/Control.h"
 #include "resources/StringTable.h"
 #include "resources/modLoadRes.h"
+#include "window/frmTypeloom.h"
 
 #include <QTest>
 

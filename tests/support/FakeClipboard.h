@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window/Clipboard.h"
+#include "window/Clipboard.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fonts/FontCatalogue.h"
-#include "fonts/FontLoadCheck.h"
+#include "fontbackend/FontCatalogue.h"
+#include "fontbackend/FontLoadCheck.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window/MessageBox.h"
+#include "window/MessageBox.h"
 
 #include <QList>
 

@@ -2,11 +2,10 @@
 
 #include "app/SystemFonts.h"
 #include "app/TypeloomApp.h"
-#include "app/window/frmTypeloom.h"
 #include "core/globals.h"
 #include "core/paths.h"
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontconfigLoadCheck.h"
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontconfigLoadCheck.h"
 #include "printing/QtPrinter.h"
 #include "resources/modLoadRes.h"
 #include "support/FakeClipboard.h"
@@ -15,6 +14,7 @@
 #include "support/FakeMessageBox.h"
 #include "support/FakePrinters.h"
 #include "support/RecordingPrinter.h"
+#include "window/frmTypeloom.h"
 
 #include <QApplication>
 #include <QDir>

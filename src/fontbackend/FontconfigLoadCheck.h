@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/FontLoadCheck.h"
+#include "fontbackend/FontLoadCheck.h"
 
 #include <QHash>
 #include <QString>

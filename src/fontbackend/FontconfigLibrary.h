@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/facetable.h"
-#include "fonts/FontconfigHandles.h"
+#include "fontbackend/FontconfigHandles.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,3 +1,3 @@
-#include "fonts/FontCatalogue.h"
+#include "fontbackend/FontCatalogue.h"
 
 FontCatalogue::~FontCatalogue() = default;

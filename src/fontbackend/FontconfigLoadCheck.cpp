@@ -1,7 +1,7 @@
-#include "fonts/FontconfigLoadCheck.h"
-#include "fonts/FontconfigLibrary.h"
-#include "fonts/QtFontSet.h"
-#include "fonts/glyphcoverage.h"
+#include "fontbackend/FontconfigLoadCheck.h"
+#include "fontbackend/FontconfigLibrary.h"
+#include "fontbackend/QtFontSet.h"
+#include "fontbackend/glyphcoverage.h"
 
 #include <QFileInfo>
 #include <QFont>

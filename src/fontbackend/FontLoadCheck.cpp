@@ -1,3 +1,3 @@
-#include "fonts/FontLoadCheck.h"
+#include "fontbackend/FontLoadCheck.h"
 
 FontLoadCheck::~FontLoadCheck() = default;

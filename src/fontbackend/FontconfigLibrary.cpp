@@ -1,6 +1,6 @@
-#include "fonts/FontconfigLibrary.h"
+#include "fontbackend/FontconfigLibrary.h"
 #include "core/atomicfile.h"
-#include "fonts/FontconfigFaceEntry.h"
+#include "fontbackend/FontconfigFaceEntry.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -1,3 +1,3 @@
-#include "fonts/InstalledFonts.h"
+#include "fontbackend/InstalledFonts.h"
 
 InstalledFonts::~InstalledFonts() = default;

@@ -1,4 +1,4 @@
-#include "app/window/MessageBox.h"
+#include "window/MessageBox.h"
 
 #include <QMessageBox>
 

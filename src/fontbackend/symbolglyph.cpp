@@ -1,4 +1,4 @@
-#include "fonts/symbolglyph.h"
+#include "fontbackend/symbolglyph.h"
 
 #include "core/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "app/window/Clipboard.h"
+#include "window/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "fonts/FontconfigInstalledFonts.h"
-#include "fonts/FontconfigLibrary.h"
-#include "fonts/QtFontSet.h"
+#include "fontbackend/FontconfigInstalledFonts.h"
+#include "fontbackend/FontconfigLibrary.h"
+#include "fontbackend/QtFontSet.h"
 
 FontconfigInstalledFonts::FontconfigInstalledFonts(const FontconfigLibrary &library,
                                                    QtFontSet &qtFonts)

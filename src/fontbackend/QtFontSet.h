@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/FontconfigHandles.h"
+#include "fontbackend/FontconfigHandles.h"
 
 #include <QList>
 #include <QSet>

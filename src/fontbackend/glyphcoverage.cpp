@@ -1,4 +1,4 @@
-#include "fonts/glyphcoverage.h"
+#include "fontbackend/glyphcoverage.h"
 
 #include "core/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "app/window/frmTypeloom.h"
+#include "window/frmTypeloom.h"
 
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"

@@ -1,6 +1,6 @@
-#include "fonts/FontconfigFaceEntry.h"
-#include "fonts/FontKinds.h"
-#include "fonts/FontconfigHandles.h"
+#include "fontbackend/FontconfigFaceEntry.h"
+#include "fontbackend/FontKinds.h"
+#include "fontbackend/FontconfigHandles.h"
 
 #include <QByteArrayView>
 

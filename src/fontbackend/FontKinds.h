@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/FontCatalogue.h"
+#include "fontbackend/FontCatalogue.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,5 +1,5 @@
-#include "fonts/QtFontSet.h"
-#include "fonts/FontconfigLibrary.h"
+#include "fontbackend/QtFontSet.h"
+#include "fontbackend/FontconfigLibrary.h"
 
 #include <QFontDatabase>
 

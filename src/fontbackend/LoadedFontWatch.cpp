@@ -1,4 +1,4 @@
-#include "fonts/LoadedFontWatch.h"
+#include "fontbackend/LoadedFontWatch.h"
 
 LoadedFontWatch::LoadedFontWatch(QObject *parent)
     : QObject(parent) {

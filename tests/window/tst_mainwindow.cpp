@@ -1,6 +1,6 @@
-#include "app/window/frmTypeloom.h"
 #include "controls/twips.h"
 #include "resources/modLoadRes.h"
+#include "window/frmTypeloom.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonts/InstalledFonts.h"
+#include "fontbackend/InstalledFonts.h"
 
 class FontconfigLibrary;
 class QtFontSet;

@@ -1,6 +1,6 @@
-#include "fonts/FontconfigCatalogue.h"
-#include "fonts/FontKinds.h"
-#include "fonts/FontconfigLibrary.h"
+#include "fontbackend/FontconfigCatalogue.h"
+#include "fontbackend/FontKinds.h"
+#include "fontbackend/FontconfigLibrary.h"
 
 FontconfigCatalogue::FontconfigCatalogue(FontconfigLibrary &library)
     : m_library(library) {}
