@@ -1,6 +1,6 @@
 // The yardstick for start-up: a plain Qt window holding one list of the
 // installed families as Qt reports them, quitting once painted.
-#include "BenchSupport.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 #include <QFontDatabase>

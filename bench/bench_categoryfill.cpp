@@ -1,9 +1,9 @@
 // Time to fill the sorted font list from a catalogue of N families, as choosing
 // a category does.
-#include "BenchSupport.h"
-#include "SyntheticFonts.h"
-#include "controls/ListBox.h"
-#include "fonts/modsprFnts.h"
+#include "benchsupport.h"
+#include "controls/listbox.h"
+#include "fonts/modsprfnts.h"
+#include "syntheticfonts.h"
 
 using namespace Typeloom;
 

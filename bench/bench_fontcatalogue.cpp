@@ -2,12 +2,12 @@
 // on the fonts of whatever fontconfig configuration the environment selects (the
 // machine's own, or FONTCONFIG_FILE), plus the synthetic catalogue others fill
 // lists from.
-#include "BenchSupport.h"
-#include "SyntheticFonts.h"
-#include "fontbackend/FontconfigCatalogue.h"
-#include "fontbackend/FontconfigLibrary.h"
-#include "fontbackend/FontconfigLoadCheck.h"
-#include "fontbackend/QtFontSet.h"
+#include "benchsupport.h"
+#include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/fontconfigloadcheck.h"
+#include "fontbackend/qtfontset.h"
+#include "syntheticfonts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // match, and the check of fontconfig's folders each choice makes. Each figure
 // runs to the repainted window. Set up as the program is: Qt is given only the
 // window's faces before QApplication exists.
-#include "app/SystemFonts.h"
-#include "app/TypeloomApp.h"
-#include "window/frmTypeloom.h"
+#include "app/systemfonts.h"
+#include "app/typeloomapp.h"
+#include "window/frmtypeloom.h"
 
 #include <QApplication>
 

@@ -2,17 +2,17 @@
 // QPainter that draws the same 224 entries, lines and frame at fixed places
 // with no layout arithmetic, no error steps and no font resolution. The ratio
 // of the two is the cost of the printout's own work.
-#include "BenchSupport.h"
-#include "app/SystemFonts.h"
+#include "app/systemfonts.h"
+#include "benchsupport.h"
 #include "core/codepage.h"
 #include "core/globals.h"
-#include "fontbackend/FontconfigInstalledFonts.h"
-#include "printing/ChrMapPrintout.h"
-#include "printing/PdfFileDialog.h"
-#include "printing/PrinterCollection.h"
-#include "printing/QtPrinter.h"
-#include "window/MessageBox.h"
-#include "window/frmTypeloom.h"
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "printing/chrmapprintout.h"
+#include "printing/pdffiledialog.h"
+#include "printing/printercollection.h"
+#include "printing/qtprinter.h"
+#include "window/frmtypeloom.h"
+#include "window/messagebox.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -2,12 +2,12 @@
 // names, for a run of 1 and of 1,000 matching names; and of refreshing the jump
 // labels after a fill. The search must cost one prefix lookup plus the run, so
 // the figures should follow the run and barely move with the list.
-#include "BenchSupport.h"
-#include "SyntheticFonts.h"
+#include "benchsupport.h"
 #include "core/quickmatch.h"
-#include "fonts/CategoryController.h"
-#include "fonts/QuickMatchController.h"
-#include "support/TestApp.h"
+#include "fonts/categorycontroller.h"
+#include "fonts/quickmatchcontroller.h"
+#include "support/testapp.h"
+#include "syntheticfonts.h"
 
 #include <QApplication>
 

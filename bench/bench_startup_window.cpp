@@ -1,11 +1,11 @@
 // Runs the program's real start-up and quits as soon as the window has been
 // painted, so that timing the whole process gives the time to a shown window.
 // Run under a real X server (xvfb-run) for a figure that includes mapping.
-#include "app/SystemFonts.h"
-#include "app/TypeloomApp.h"
-#include "window/frmTypeloom.h"
+#include "app/systemfonts.h"
+#include "app/typeloomapp.h"
+#include "window/frmtypeloom.h"
 
-#include "BenchSupport.h"
+#include "benchsupport.h"
 
 #include <QApplication>
 

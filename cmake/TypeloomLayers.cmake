@@ -48,7 +48,7 @@ set(TYPELOOM_PCH_WIDGETS ${TYPELOOM_PCH_GUI} <QApplication> <QIcon> <QWidget>)
 # A layer of a few files gains nothing: its header costs about one file.
 set(TYPELOOM_PCH_MIN_FILES 5)
 
-# A layer: a static library whose headers are included as "<folder>/Name.h".
+# A layer: a static library whose headers are included as "<folder>/name.h".
 # Each layer publishes only its own folder, through a link in the build tree;
 # the folders of lower layers come with the libraries it links.
 function(typeloom_add_layer target folder)

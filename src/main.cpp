@@ -1,9 +1,9 @@
-#include "app/Lifecycle.h"
-#include "app/SystemFonts.h"
-#include "app/TerminationSignals.h"
-#include "app/TypeloomApp.h"
+#include "app/lifecycle.h"
+#include "app/systemfonts.h"
+#include "app/terminationsignals.h"
+#include "app/typeloomapp.h"
 #include "core/commandline.h"
-#include "window/frmTypeloom.h"
+#include "window/frmtypeloom.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -3,7 +3,7 @@
 //
 //   typeloom_rendericons THEME_DIR APPLICATION_ID SIZE...
 
-#include "resources/AppIcon.h"
+#include "resources/appicon.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/Printer.h"
+#include "printing/printer.h"
 
 // The printouts lay out their pages in 16-bit twips. A result outside
 // -32768..32767 is an overflow, and the target keeps its value.

@@ -1,8 +1,8 @@
 #include "printing/printerfont.h"
 
 #include "core/codepage.h"
-#include "fontbackend/InstalledFonts.h"
 #include "fontbackend/glyphcoverage.h"
+#include "fontbackend/installedfonts.h"
 #include "fontbackend/symbolglyph.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "support/TestApp.h"
+#include "support/testapp.h"
 
 #include <QAccessible>
 #include <QApplication>

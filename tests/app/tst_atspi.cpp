@@ -1,4 +1,4 @@
-#include "support/DesktopSession.h"
+#include "support/desktopsession.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>

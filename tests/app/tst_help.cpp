@@ -1,12 +1,12 @@
-#include "app/HelpCommands.h"
+#include "app/helpcommands.h"
 #include "components/clsabout.h"
 #include "components/clscompany.h"
 #include "components/clsrenewer.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
-#include "storage/TestFiles.h"
-#include "support/LocalWebServer.h"
-#include "support/TestApp.h"
+#include "storage/testfiles.h"
+#include "support/localwebserver.h"
+#include "support/testapp.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 // clazy:excludeall=use-static-qregularexpression
 // Each pattern here reads a test's output once: a static copy would save nothing.
-#include "support/DesktopSession.h"
+#include "support/desktopsession.h"
 
 #include <QProcess>
 #include <QRegularExpression>

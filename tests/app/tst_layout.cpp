@@ -1,6 +1,6 @@
-#include "app/LayoutController.h"
+#include "app/layoutcontroller.h"
 #include "controls/twips.h"
-#include "window/frmTypeloom.h"
+#include "window/frmtypeloom.h"
 
 #include <QTest>
 

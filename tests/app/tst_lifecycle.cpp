@@ -1,11 +1,11 @@
-#include "app/Lifecycle.h"
+#include "app/lifecycle.h"
 #include "components/clscompany.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
 #include "core/versionnumber.h"
-#include "storage/TestFiles.h"
-#include "storage/modSect.h"
-#include "support/TestApp.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
+#include "support/testapp.h"
 
 #include <QApplication>
 #include <QDir>

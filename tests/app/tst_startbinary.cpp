@@ -1,7 +1,7 @@
 #include "core/filelock.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/modSect.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // clazy:excludeall=use-static-qregularexpression
 // Each pattern here reads a test's output once: a static copy would save nothing.
-#include "storage/TestFiles.h"
-#include "support/VirtualDisplay.h"
+#include "storage/testfiles.h"
+#include "support/virtualdisplay.h"
 
 #include <QDir>
 #include <QMargins>

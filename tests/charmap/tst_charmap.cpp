@@ -1,7 +1,7 @@
 #include "core/keystroke.h"
 #include "fontbackend/symbolglyph.h"
-#include "storage/TestFiles.h"
-#include "support/TestApp.h"
+#include "storage/testfiles.h"
+#include "support/testapp.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "components/updatedownload.h"
 #include "components/updateinformation.h"
 #include "core/globals.h"
-#include "storage/TestFiles.h"
-#include "support/LocalWebServer.h"
+#include "storage/testfiles.h"
+#include "support/localwebserver.h"
 
 #include <QDir>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "components/clsspecialfolders.h"
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
-#include "storage/TestFiles.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QSettings>

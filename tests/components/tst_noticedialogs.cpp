@@ -5,8 +5,8 @@
 #include "components/linkbutton.h"
 #include "components/renewer.h"
 #include "core/globals.h"
-#include "storage/TestFiles.h"
-#include "support/LocalWebServer.h"
+#include "storage/testfiles.h"
+#include "support/localwebserver.h"
 
 #include <QApplication>
 #include <QDesktopServices>

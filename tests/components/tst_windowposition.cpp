@@ -1,6 +1,6 @@
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
-#include "storage/TestFiles.h"
+#include "storage/testfiles.h"
 
 #include <QGuiApplication>
 #include <QScreen>

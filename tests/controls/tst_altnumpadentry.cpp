@@ -1,4 +1,4 @@
-#include "controls/TextBox.h"
+#include "controls/textbox.h"
 
 #include <QApplication>
 #include <QMainWindow>

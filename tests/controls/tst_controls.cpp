@@ -1,9 +1,9 @@
-#include "controls/Buttons.h"
-#include "controls/DisabledChildCursor.h"
-#include "controls/Label.h"
-#include "controls/ListBox.h"
-#include "controls/ScrollBar.h"
-#include "controls/TextBox.h"
+#include "controls/buttons.h"
+#include "controls/disabledchildcursor.h"
+#include "controls/label.h"
+#include "controls/listbox.h"
+#include "controls/scrollbar.h"
+#include "controls/textbox.h"
 #include "controls/twips.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "fontbackend/FontconfigCatalogue.h"
-#include "fontbackend/FontconfigLibrary.h"
-#include "fonts/CategoryController.h"
-#include "fonts/modsprFnts.h"
-#include "support/TestApp.h"
+#include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfiglibrary.h"
+#include "fonts/categorycontroller.h"
+#include "fonts/modsprfnts.h"
+#include "support/testapp.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "support/TestApp.h"
+#include "support/testapp.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "core/globals.h"
-#include "fonts/CategoryController.h"
-#include "fonts/FavoritesController.h"
-#include "storage/TestFiles.h"
-#include "support/FakeFontCatalogue.h"
-#include "window/frmTypeloom.h"
+#include "fonts/categorycontroller.h"
+#include "fonts/favoritescontroller.h"
+#include "storage/testfiles.h"
+#include "support/fakefontcatalogue.h"
+#include "window/frmtypeloom.h"
 
 #include <QApplication>
 #include <QDir>

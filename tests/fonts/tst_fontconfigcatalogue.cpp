@@ -1,8 +1,8 @@
-#include "FontFixtures.h"
-#include "fontbackend/FontconfigCatalogue.h"
-#include "fontbackend/FontconfigFaceEntry.h"
-#include "fontbackend/FontconfigLibrary.h"
-#include "support/ProgramFonts.h"
+#include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfigfaceentry.h"
+#include "fontbackend/fontconfiglibrary.h"
+#include "fontfixtures.h"
+#include "support/programfonts.h"
 
 #include <QFontInfo>
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "fonts/FontFixtures.h"
+#include "fonts/fontfixtures.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

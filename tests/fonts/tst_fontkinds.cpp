@@ -1,4 +1,4 @@
-#include "fontbackend/FontKinds.h"
+#include "fontbackend/fontkinds.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "fontbackend/FontconfigLoadCheck.h"
-#include "fonts/FontFixtures.h"
+#include "fontbackend/fontconfigloadcheck.h"
+#include "fonts/fontfixtures.h"
 
 #include <QtTest>
 

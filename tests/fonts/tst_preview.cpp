@@ -1,6 +1,6 @@
-#include "fonts/CategoryController.h"
-#include "fonts/FontFixtures.h"
-#include "support/TestApp.h"
+#include "fonts/categorycontroller.h"
+#include "fonts/fontfixtures.h"
+#include "support/testapp.h"
 
 #include <QFile>
 #include <QTest>

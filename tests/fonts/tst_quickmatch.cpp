@@ -1,6 +1,6 @@
 #include "core/quickmatch.h"
-#include "fonts/CategoryController.h"
-#include "support/TestApp.h"
+#include "fonts/categorycontroller.h"
+#include "support/testapp.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "core/globals.h"
-#include "printing/ChrMapPrintout.h"
-#include "support/FakeMessageBox.h"
-#include "support/RecordingPrinter.h"
-#include "window/frmTypeloom.h"
+#include "printing/chrmapprintout.h"
+#include "support/fakemessagebox.h"
+#include "support/recordingprinter.h"
+#include "window/frmtypeloom.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "DialogDriver.h"
-#include "PdfTools.h"
-#include "PrivateCupsd.h"
 #include "core/globals.h"
-#include "fontbackend/FontconfigInstalledFonts.h"
-#include "printing/ChrMapPrintout.h"
-#include "support/SystemServices.h"
-#include "support/TestApp.h"
+#include "dialogdriver.h"
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "pdftools.h"
+#include "printing/chrmapprintout.h"
+#include "privatecupsd.h"
+#include "support/systemservices.h"
+#include "support/testapp.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
 #include "core/globals.h"
-#include "fontbackend/FontconfigInstalledFonts.h"
-#include "printing/FixedPitchList.h"
-#include "support/FakeMessageBox.h"
-#include "support/ProgramFonts.h"
-#include "support/RecordingPrinter.h"
-#include "window/frmTypeloom.h"
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "printing/fixedpitchlist.h"
+#include "support/fakemessagebox.h"
+#include "support/programfonts.h"
+#include "support/recordingprinter.h"
+#include "window/frmtypeloom.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
-#include "printing/modPrints.h"
-#include "support/FakePrinters.h"
-#include "support/RecordingPrinter.h"
+#include "printing/modprints.h"
+#include "support/fakeprinters.h"
+#include "support/recordingprinter.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "DialogDriver.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
-#include "support/TestApp.h"
+#include "dialogdriver.h"
+#include "support/testapp.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
-#include "DialogDriver.h"
-#include "printing/PrinterSetupComponent.h"
-#include "storage/modSect.h"
-#include "support/FakeMessageBox.h"
-#include "support/FakePrinters.h"
+#include "dialogdriver.h"
+#include "printing/printersetupcomponent.h"
+#include "storage/modsect.h"
+#include "support/fakemessagebox.h"
+#include "support/fakeprinters.h"
 
 #include <QTemporaryDir>
 

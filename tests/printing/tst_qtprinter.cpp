@@ -1,13 +1,13 @@
-#include "PdfTools.h"
 #include "core/globals.h"
-#include "fontbackend/FontconfigInstalledFonts.h"
-#include "printing/ChrMapPrintout.h"
-#include "printing/QtPrinter.h"
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "pdftools.h"
+#include "printing/chrmapprintout.h"
 #include "printing/printerfont.h"
-#include "support/FakeMessageBox.h"
-#include "support/FakePrinters.h"
-#include "support/ProgramFonts.h"
-#include "window/frmTypeloom.h"
+#include "printing/qtprinter.h"
+#include "support/fakemessagebox.h"
+#include "support/fakeprinters.h"
+#include "support/programfonts.h"
+#include "window/frmtypeloom.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 #include "core/version.h"
-#include "resources/AppIcon.h"
+#include "resources/appicon.h"
 
 #include <QDir>
 #include <QFile>

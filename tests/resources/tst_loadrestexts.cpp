@@ -1,7 +1,7 @@
-#include "controls/Control.h"
-#include "resources/StringTable.h"
-#include "resources/modLoadRes.h"
-#include "window/frmTypeloom.h"
+#include "controls/control.h"
+#include "resources/modloadres.h"
+#include "resources/stringtable.h"
+#include "window/frmtypeloom.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 
 #include "core/favoritesformat.h"
 #include "core/inidocument.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/modSect.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // the file size limit needs no privileges at all.
 
 #include "core/favoritesformat.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/modSect.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

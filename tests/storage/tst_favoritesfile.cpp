@@ -1,7 +1,7 @@
 #include "core/atomicfile.h"
 #include "core/favoritesformat.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

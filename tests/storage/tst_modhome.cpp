@@ -2,10 +2,10 @@
 #include "components/componentfactory.h"
 #include "core/globals.h"
 #include "core/paths.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/modHome.h"
-#include "storage/modSect.h"
+#include "storage/modhome.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "core/atomicfile.h"
 #include "core/numerictext.h"
-#include "storage/TestFiles.h"
-#include "storage/modSect.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,9 +4,9 @@
 // started again in the part of a copy.
 
 #include "core/filelock.h"
-#include "storage/TestFiles.h"
 #include "storage/favoritesfile.h"
-#include "storage/modSect.h"
+#include "storage/modsect.h"
+#include "storage/testfiles.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "controls/twips.h"
-#include "resources/modLoadRes.h"
-#include "window/frmTypeloom.h"
+#include "resources/modloadres.h"
+#include "window/frmtypeloom.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,0 @@
-#include "app/cIsInIDE.h"
-
-// A built program never runs inside the development environment; there is no
-// interpreter here that could host it.
-bool cIsInIDE::IsInIDE() const {
-    return false;
-}

@@ -1,0 +1,7 @@
+#include "app/cisinide.h"
+
+// A built program never runs inside the development environment; there is no
+// interpreter here that could host it.
+bool cIsInIDE::IsInIDE() const {
+    return false;
+}

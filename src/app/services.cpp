@@ -1,0 +1,25 @@
+#include "app/services.h"
+
+#include "app/systemfonts.h"
+#include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "fontbackend/fontconfigloadcheck.h"
+#include "printing/qtprinter.h"
+
+using namespace Typeloom;
+
+Services Services::system(SystemFonts &fonts) {
+    Services services;
+    services.catalogue = std::make_unique<FontconfigCatalogue>(fonts.library());
+    services.fontLoadCheck =
+        std::make_unique<FontconfigLoadCheck>(fonts.library(), fonts.qtFonts());
+    services.installedFonts =
+        std::make_unique<FontconfigInstalledFonts>(fonts.library(), fonts.qtFonts());
+    services.messageBox = std::make_unique<QtMessageBox>();
+    services.clipboard = std::make_unique<QtClipboard>();
+    services.printers = std::make_unique<CupsPrinterCollection>();
+    services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
+    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
+                                                   *services.installedFonts);
+    return services;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "fontbackend/fontcatalogue.h"
+#include "fontbackend/fontloadcheck.h"
+#include "fontbackend/installedfonts.h"
+#include "printing/pdffiledialog.h"
+#include "printing/printer.h"
+#include "printing/printercollection.h"
+#include "window/clipboard.h"
+#include "window/messagebox.h"
+
+#include <memory>
+
+class SystemFonts;
+
+// The system services the program talks to, each replaceable by a test double.
+// Every member starts empty, so a designated initializer may name only some.
+struct Services {
+    std::unique_ptr<FontCatalogue> catalogue{};
+    std::unique_ptr<FontLoadCheck> fontLoadCheck{};
+    // The families the printouts look up and give to Qt.
+    std::unique_ptr<InstalledFonts> installedFonts{};
+    std::unique_ptr<Typeloom::MessageBox> messageBox{};
+    std::unique_ptr<Typeloom::Clipboard> clipboard{};
+    std::unique_ptr<PrinterCollection> printers{};
+    std::unique_ptr<PdfFileDialog> pdfFileDialog{};
+    // The current printer, over the two above and the installed fonts.
+    std::unique_ptr<Printer> printer{};
+
+    // The real services of the desktop session, over the installed fonts.
+    static Services system(SystemFonts &fonts);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/qtfontset.h"
+
+// The program's own fontconfig configuration and the faces Qt is given, shared
+// by the real font services for the whole run.
+class SystemFonts {
+public:
+    // `fontTable` keeps the table of installed faces between runs; without
+    // one the table is built at every start.
+    explicit SystemFonts(const QString &fontTable = {})
+        : m_library(fontTable) {}
+    // Where the program keeps its table of installed faces: in the user's
+    // cache folder, as it can always be built again.
+    static QString fontTableFile();
+    SystemFonts(const SystemFonts &) = delete;
+    SystemFonts &operator=(const SystemFonts &) = delete;
+
+    // Run before QApplication exists, so that Qt's first use of a font reads
+    // only the window's faces, however many fonts are installed. When Qt cannot
+    // be given a set of its own it keeps the system's whole set: the program
+    // works, only slower to start, and says so on the standard error.
+    void installWindowFaces();
+
+    // Run once QApplication exists: gives Qt the desktop's own font, when the
+    // platform theme names a family that Qt was not given.
+    void addDesktopFont();
+
+    FontconfigLibrary &library() { return m_library; }
+    QtFontSet &qtFonts() { return m_qtFonts; }
+
+private:
+    FontconfigLibrary m_library;
+    QtFontSet m_qtFonts{m_library};
+};

@@ -1,0 +1,81 @@
+#include "app/typeloomapp.h"
+
+#include "app/helpcommands.h"
+#include "app/layoutcontroller.h"
+#include "app/lifecycle.h"
+#include "app/systemfonts.h"
+#include "app/viewcommands.h"
+#include "charmap/charmapcontroller.h"
+#include "components/clsprintersetup.h"
+#include "components/componentfactory.h"
+#include "core/version.h"
+#include "fonts/categorycontroller.h"
+#include "fonts/clipboardcommands.h"
+#include "fonts/favoritescontroller.h"
+#include "fonts/previewcontroller.h"
+#include "fonts/quickmatchcontroller.h"
+#include "printing/chrmapprintout.h"
+#include "printing/fixedpitchlist.h"
+#include "printing/printcommands.h"
+#include "printing/printersetupcomponent.h"
+#include "window/frmtypeloom.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+TypeloomApp::TypeloomApp(Services services)
+    : m_services(std::move(services))
+    , m_form(std::make_unique<frmTypeloom>())
+    , m_categories(std::make_unique<CategoryController>(*m_form, *m_services.catalogue))
+    , m_preview(std::make_unique<PreviewController>(*m_form, *m_services.fontLoadCheck,
+                                                    *m_services.messageBox, *m_categories))
+    , m_quickMatch(std::make_unique<QuickMatchController>(*m_form))
+    , m_clipboardCommands(std::make_unique<ClipboardCommands>(*m_form, *m_services.clipboard))
+    , m_charMap(std::make_unique<CharMapController>(*m_form))
+    , m_chrMapPrinter(
+          std::make_unique<ChrMapPrintout>(*m_form, *m_services.printer, *m_services.messageBox))
+    , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
+                                                    *m_clipboardCommands, *m_chrMapPrinter))
+    , m_printCommands(
+          std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
+    , m_fixedPitchList(std::make_unique<FixedPitchList>(
+          *m_form, *m_services.printer, *m_services.installedFonts, *m_services.messageBox))
+    , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
+    , m_layout(std::make_unique<LayoutController>(*m_form))
+    , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
+                                              *m_services.printers))
+    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox)) {
+    // The printer selection lists this run's printers collection and tells
+    // the user through this run's message box.
+    PrinterCollection &printers = *m_services.printers;
+    Typeloom::MessageBox &messageBox = *m_services.messageBox;
+    ComponentFactory::instance().setCreator(
+        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox] {
+            return std::make_unique<PrinterSetupComponent>(printers, messageBox);
+        });
+    // The company object lives only while start-up asks it about a newer
+    // version; its notices during that check reach the Help menu's handlers.
+    QObject::connect(m_lifecycle.get(), &Lifecycle::companyCreated, m_help.get(),
+                     &HelpCommands::listenTo);
+}
+
+TypeloomApp::~TypeloomApp() {
+    ComponentFactory::instance().setCreator(QString::fromLatin1(clsPrinterSetup::kComponentId), {});
+}
+
+std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices(SystemFonts &fonts) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(version::kCompanyName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(version::kProductName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(version::kVersionText));
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kApplicationId));
+    fonts.addDesktopFont();
+    auto typeloom = std::make_unique<TypeloomApp>(Services::system(fonts));
+    typeloom->load();
+    return typeloom;
+}
+
+void TypeloomApp::load() {
+    m_lifecycle->Initialize();
+    m_lifecycle->Load();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <memory>
+
+class frmTypeloom;
+class SystemFonts;
+class CategoryController;
+class ClipboardCommands;
+class FavoritesController;
+class HelpCommands;
+class LayoutController;
+class Lifecycle;
+class CharMapController;
+class ChrMapPrinter;
+class PreviewController;
+class PrintCommands;
+class FixedPitchList;
+class QuickMatchController;
+class ViewCommands;
+
+// Builds the window, its services and the controllers that give the controls
+// their behaviour, and runs start-up.
+class TypeloomApp {
+public:
+    explicit TypeloomApp(Services services);
+    ~TypeloomApp();
+
+    frmTypeloom &form() { return *m_form; }
+    Services &services() { return m_services; }
+    CategoryController &categories() { return *m_categories; }
+    PreviewController &preview() { return *m_preview; }
+    QuickMatchController &quickMatch() { return *m_quickMatch; }
+    ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
+    CharMapController &charMap() { return *m_charMap; }
+    FavoritesController &favorites() { return *m_favorites; }
+    Lifecycle &lifecycle() { return *m_lifecycle; }
+    PrintCommands &printCommands() { return *m_printCommands; }
+    FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
+    HelpCommands &help() { return *m_help; }
+
+    // Brings the window's state into being; the caller shows the window.
+    void load();
+
+    // The program's own start-up on the desktop's real services, once the
+    // QApplication exists: names the application after the version record
+    // (the storage folder and the registry key follow from the names), builds
+    // the window and loads it. The caller shows the window.
+    static std::unique_ptr<TypeloomApp> startOnSystemServices(SystemFonts &fonts);
+
+private:
+    Services m_services;
+    std::unique_ptr<frmTypeloom> m_form;
+    std::unique_ptr<CategoryController> m_categories;
+    std::unique_ptr<PreviewController> m_preview;
+    std::unique_ptr<QuickMatchController> m_quickMatch;
+    std::unique_ptr<ClipboardCommands> m_clipboardCommands;
+    std::unique_ptr<CharMapController> m_charMap;
+    std::unique_ptr<ChrMapPrinter> m_chrMapPrinter;
+    std::unique_ptr<ViewCommands> m_viewCommands;
+    std::unique_ptr<PrintCommands> m_printCommands;
+    std::unique_ptr<FixedPitchList> m_fixedPitchList;
+    std::unique_ptr<FavoritesController> m_favorites;
+    std::unique_ptr<LayoutController> m_layout;
+    std::unique_ptr<Lifecycle> m_lifecycle;
+    std::unique_ptr<HelpCommands> m_help;
+};

@@ -1,0 +1,14 @@
+#include "controls/scrollareaname.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
+namespace Typeloom {
+
+void setScrollAreaName(QAbstractScrollArea *area, const QString &name) {
+    area->setAccessibleName(name);
+    area->horizontalScrollBar()->setAccessibleName(name);
+    area->verticalScrollBar()->setAccessibleName(name);
+}
+
+} // namespace Typeloom

@@ -1,3 +1,0 @@
-#include "fontbackend/FontCatalogue.h"
-
-FontCatalogue::~FontCatalogue() = default;

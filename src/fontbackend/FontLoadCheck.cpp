@@ -1,3 +1,0 @@
-#include "fontbackend/FontLoadCheck.h"
-
-FontLoadCheck::~FontLoadCheck() = default;

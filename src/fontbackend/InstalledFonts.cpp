@@ -1,3 +1,0 @@
-#include "fontbackend/InstalledFonts.h"
-
-InstalledFonts::~InstalledFonts() = default;

@@ -1,0 +1,3 @@
+#include "fontbackend/fontcatalogue.h"
+
+FontCatalogue::~FontCatalogue() = default;

@@ -1,0 +1,24 @@
+#include "fontbackend/fontconfiginstalledfonts.h"
+#include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/qtfontset.h"
+
+FontconfigInstalledFonts::FontconfigInstalledFonts(const FontconfigLibrary &library,
+                                                   QtFontSet &qtFonts)
+    : m_library(library)
+    , m_qtFonts(qtFonts) {}
+
+bool FontconfigInstalledFonts::isInstalled(const QString &family) const {
+    return m_library.hasFamily(family);
+}
+
+bool FontconfigInstalledFonts::hasOutlines(const QString &family) const {
+    return m_library.hasOutlineFamily(family);
+}
+
+bool FontconfigInstalledFonts::addToQt(const QString &family) {
+    return m_qtFonts.add(family);
+}
+
+QString FontconfigInstalledFonts::styleNameFor(const QString &family) const {
+    return m_qtFonts.styleNameFor(family);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "fontbackend/installedfonts.h"
+
+class FontconfigLibrary;
+class QtFontSet;
+
+// The installed families of the program's fontconfig configuration, given to
+// Qt through the set of faces Qt knows.
+class FontconfigInstalledFonts : public InstalledFonts {
+public:
+    FontconfigInstalledFonts(const FontconfigLibrary &library, QtFontSet &qtFonts);
+
+    bool isInstalled(const QString &family) const override;
+    bool hasOutlines(const QString &family) const override;
+    bool addToQt(const QString &family) override;
+    QString styleNameFor(const QString &family) const override;
+
+private:
+    const FontconfigLibrary &m_library;
+    QtFontSet &m_qtFonts;
+};

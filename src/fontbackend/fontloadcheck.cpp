@@ -1,0 +1,3 @@
+#include "fontbackend/fontloadcheck.h"
+
+FontLoadCheck::~FontLoadCheck() = default;

@@ -1,0 +1,3 @@
+#include "fontbackend/installedfonts.h"
+
+InstalledFonts::~InstalledFonts() = default;

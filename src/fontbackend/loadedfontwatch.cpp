@@ -1,0 +1,15 @@
+#include "fontbackend/loadedfontwatch.h"
+
+LoadedFontWatch::LoadedFontWatch(QObject *parent)
+    : QObject(parent) {
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this] { emit fontFilesChanged(m_family); });
+}
+
+void LoadedFontWatch::watch(const QString &family, const QStringList &files) {
+    if (!m_watcher.files().isEmpty())
+        m_watcher.removePaths(m_watcher.files());
+    m_family = family;
+    if (!files.isEmpty())
+        m_watcher.addPaths(files);
+}

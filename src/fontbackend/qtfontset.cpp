@@ -1,0 +1,175 @@
+#include "fontbackend/qtfontset.h"
+#include "fontbackend/fontconfiglibrary.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+// Whether Qt files `face` under `family` when it reads the face, as its
+// fontconfig database does: under the first name, and under a later one in the
+// first one's language with a style name different from the first style.
+bool qtFilesUnder(FcPattern *face, const QString &family) {
+    const QString firstLanguage = fc::stringOf(face, FC_FAMILYLANG, 0);
+    const QString firstStyle = fc::stringOf(face, FC_STYLE, 0);
+    for (int i = 0;; ++i) {
+        const QString name = fc::stringOf(face, FC_FAMILY, i);
+        if (name.isEmpty())
+            return false;
+        if (name.compare(family, Qt::CaseInsensitive) != 0)
+            continue;
+        if (i == 0)
+            return true;
+        const QString language = fc::stringOf(face, FC_FAMILYLANG, i);
+        const QString style = fc::stringOf(face, FC_STYLE, i);
+        if ((language.isEmpty() ? firstLanguage : language) == firstLanguage &&
+            (style.isEmpty() ? firstStyle : style) != firstStyle)
+            return true;
+    }
+}
+
+// How far a face is from the upright, regular, normal-width face Qt draws a
+// family in when asked for nothing else.
+auto distanceFromRegular(FcPattern *face) {
+    const auto valueOf = [face](const char *object, int fallback) {
+        int value = fallback;
+        FcPatternGetInteger(face, object, 0, &value);
+        return value;
+    };
+    return std::tuple(valueOf(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
+                      std::abs(valueOf(FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR),
+                      std::abs(valueOf(FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL));
+}
+
+// A file can hold several faces, each of its own family.
+QString faceKey(FcPattern *face) {
+    int index = 0;
+    FcPatternGetInteger(face, FC_INDEX, 0, &index);
+    return fc::stringOf(face, FC_FILE) + QLatin1Char('#') + QString::number(index);
+}
+
+// The rules and aliases of the system's configuration (hinting, the desktop's
+// generic names), without its font folders, so that Qt reads only the faces put
+// in; fontconfig never rescans it behind the program's back.
+fc::ConfigPtr configWithoutFolders() {
+    fc::ConfigPtr config = fc::parsedConfiguration();
+    const auto *noFolders =
+        reinterpret_cast<const FcChar8 *>("<fontconfig><reset-dirs/></fontconfig>");
+    if (!config || !FcConfigParseAndLoadFromMemory(config.get(), noFolders, FcTrue))
+        return nullptr;
+    FcConfigSetRescanInterval(config.get(), 0);
+    return config;
+}
+
+} // namespace
+
+QtFontSet::QtFontSet(FontconfigLibrary &library)
+    : m_library(library) {}
+
+std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &choices,
+                                                     const QString &desktopFamily) {
+    if (!m_library.isLoaded())
+        return QStringLiteral("fontconfig could not load its configuration.");
+    // Chosen by the table alone: only the faces given to Qt are read.
+    QList<FcPattern *> faces;
+    for (const QStringList &choice : choices) {
+        const auto drawn = std::find_if(choice.cbegin(), choice.cend(), [this](const QString &f) {
+            return m_library.hasOutlineFamily(f);
+        });
+        if (drawn != choice.cend())
+            faces += m_library.facesOf(*drawn);
+    }
+    const QStringList desktopNames = preferredFamilies(desktopFamily);
+    const auto desktop = std::find_if(desktopNames.cbegin(), desktopNames.cend(),
+                                      [this](const QString &f) { return m_library.hasFamily(f); });
+    if (desktop != desktopNames.cend())
+        faces += m_library.facesOf(*desktop);
+    return install(faces);
+}
+
+std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
+    fc::ConfigPtr config = configWithoutFolders();
+    // Made current, the configuration builds its empty set of system fonts.
+    if (!config || !FcConfigSetCurrent(config.get()))
+        return QStringLiteral("fontconfig could not make the configuration of the window's fonts.");
+    FcFontSet *system = FcConfigGetFonts(config.get(), FcSetSystem);
+    for (FcPattern *face : faces) {
+        const QString key = faceKey(face);
+        if (m_faces.contains(key))
+            continue;
+        FcPattern *copy = FcPatternDuplicate(face);
+        if (!system || !copy || !FcFontSetAdd(system, copy)) {
+            if (copy)
+                FcPatternDestroy(copy);
+            return QStringLiteral("fontconfig could not take the face %1.").arg(key);
+        }
+        m_faces.insert(key);
+    }
+    return std::nullopt;
+}
+
+bool QtFontSet::add(const QString &family) {
+    return add(m_library.facesOf(family));
+}
+
+bool QtFontSet::addMatchOf(const QString &family) {
+    const QStringList names = preferredFamilies(family);
+    const auto installed = std::find_if(
+        names.cbegin(), names.cend(), [this](const QString &f) { return m_library.hasFamily(f); });
+    return installed == names.cend() || add(m_library.facesOf(*installed));
+}
+
+bool QtFontSet::add(const QList<FcPattern *> &faces) {
+    bool read = true;
+    for (FcPattern *face : faces) {
+        const QString file = fc::stringOf(face, FC_FILE);
+        if (file.isEmpty() || m_files.contains(file) || m_faces.contains(faceKey(face)))
+            continue;
+        // Qt reads every face of the file.
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            read = false;
+        else
+            m_files.insert(file);
+    }
+    return read;
+}
+
+QString QtFontSet::styleNameFor(const QString &family) const {
+    return styleNameFor(family, m_library.facesOf(family));
+}
+
+QString QtFontSet::styleNameFor(const QString &family, const QList<FcPattern *> &faces) const {
+    if (faces.isEmpty() || std::any_of(faces.cbegin(), faces.cend(), [&family](FcPattern *face) {
+            return qtFilesUnder(face, family);
+        }))
+        return {};
+    const auto regular =
+        std::min_element(faces.cbegin(), faces.cend(), [](FcPattern *a, FcPattern *b) {
+            return distanceFromRegular(a) < distanceFromRegular(b);
+        });
+    return fc::stringOf(*regular, FC_STYLE);
+}
+
+// fontconfig's substitution turns a name into the families it prefers for it,
+// best first (an alias such as "Sans Serif" into "DejaVu Sans", ...); the first
+// installed one is drawn. Only names are compared: matching a pattern would
+// score every installed face.
+QStringList QtFontSet::preferredFamilies(const QString &family) const {
+    const fc::PatternPtr pattern(FcPatternCreate());
+    if (!pattern || family.isEmpty())
+        return {};
+    FcPatternAddString(pattern.get(), FC_FAMILY,
+                       reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcConfigSubstitute(m_library.config(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    QStringList families;
+    for (int i = 0;; ++i) {
+        const QString name = fc::stringOf(pattern.get(), FC_FAMILY, i);
+        if (name.isEmpty())
+            return families;
+        families.append(name);
+    }
+}

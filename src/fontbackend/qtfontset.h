@@ -1,0 +1,60 @@
+#pragma once
+
+#include "fontbackend/fontconfighandles.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FontconfigLibrary;
+
+// The faces Qt knows. Qt reads every face of its fontconfig configuration the
+// first time it uses a font, which grows with the collection; so before
+// QApplication exists Qt is given a configuration of its own that holds only the
+// faces the window draws. A family the program shows later (previewed, in the
+// character map, printed) joins Qt's database at its first use and stays.
+class QtFontSet {
+public:
+    explicit QtFontSet(FontconfigLibrary &library);
+
+    // Run before QApplication is created. Each choice lists a family and its
+    // stand-ins; the first one installed with outline faces is given to Qt with
+    // all its faces, and so is the family fontconfig draws `desktopFamily` in.
+    // An error text when Qt is left with the system's whole set.
+    std::optional<QString> installWindowFaces(const QList<QStringList> &choices,
+                                              const QString &desktopFamily);
+
+    // Gives Qt the faces of `family` it does not have yet. False when Qt could
+    // not read one of the family's files.
+    bool add(const QString &family);
+    // The same for faces of a family already looked up.
+    bool add(const QList<FcPattern *> &faces);
+
+    // Gives Qt the family that fontconfig matches to `family` (an alias such as
+    // "Sans Serif" or a desktop font), so the desktop's own font draws as it
+    // would with every face known.
+    bool addMatchOf(const QString &family);
+
+    // The style name `family` must be asked for with, so that Qt draws the
+    // family's own faces. Empty unless Qt files the name only as a second name
+    // of another family's faces, in the same style ("DejaVu Sans Light" of the
+    // DejaVu Sans ExtraLight face): asked for plainly, such a name leads Qt to
+    // that other family's regular face.
+    QString styleNameFor(const QString &family) const;
+    // The same for the family's faces, already looked up.
+    QString styleNameFor(const QString &family, const QList<FcPattern *> &faces) const;
+
+private:
+    std::optional<QString> install(const QList<FcPattern *> &faces);
+    QStringList preferredFamilies(const QString &family) const;
+
+    FontconfigLibrary &m_library;
+    // Qt's configuration holds these faces (file#index) from the start ...
+    QSet<QString> m_faces;
+    // ... and these files were registered with it afterwards, each with all
+    // its faces.
+    QSet<QString> m_files;
+};

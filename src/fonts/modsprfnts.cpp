@@ -1,0 +1,45 @@
+#include "fonts/modsprfnts.h"
+
+#include "controls/listbox.h"
+
+using namespace Typeloom;
+
+namespace modsprFnts {
+
+qint16 FontCategory = 0;
+
+bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 category) {
+    switch (category) {
+    case 0:
+        return fontType & TRUETYPE_FONTTYPE;
+    case 1:
+        return fontType & DEVICE_FONTTYPE;
+    case 2:
+        return (fontType & TRUETYPE_FONTTYPE) && family.symbolCharset;
+    case 3:
+        return fontType & RASTER_FONTTYPE;
+    default:
+        return false;
+    }
+}
+
+int EnumFontFamProc(const FontFamilyRecord &family, int fontType, QStringList &names) {
+    if (!belongsToCategory(family, fontType, FontCategory))
+        return 1;
+    const qsizetype nul = family.faceName.indexOf(QChar(u'\0'));
+    names.append(nul < 0 ? family.faceName : family.faceName.left(nul));
+    return 1;
+}
+
+void ListFonts(ListBox &list, const FontCatalogue &catalogue) {
+    list.clear();
+    // The names are gathered first and placed in one pass: the list ends up
+    // exactly as if each had been added on its own, without one view update
+    // per family.
+    QStringList names;
+    for (const FontFamilyRecord &family : catalogue.families())
+        EnumFontFamProc(family, family.fontType, names);
+    list.addItems(names);
+}
+
+} // namespace modsprFnts

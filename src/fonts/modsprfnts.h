@@ -1,0 +1,31 @@
+#pragma once
+
+#include "fontbackend/fontcatalogue.h"
+
+#include <QStringList>
+
+namespace Typeloom {
+class ListBox;
+}
+
+// Fills a list with the installed families of one category.
+namespace modsprFnts {
+
+inline constexpr int RASTER_FONTTYPE = FontType::Raster;
+inline constexpr int DEVICE_FONTTYPE = FontType::Device;
+inline constexpr int TRUETYPE_FONTTYPE = FontType::TrueType;
+
+// 0 TrueType, 1 device, 2 symbol, 3 raster. Written before each enumeration.
+extern qint16 FontCategory;
+
+// Whether a family belongs to the category in force.
+bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 category);
+
+// Called once per family; adds its name to `names` when the family belongs to
+// the category in force. Always returns 1 so that the enumeration goes on.
+int EnumFontFamProc(const FontFamilyRecord &family, int fontType, QStringList &names);
+
+// Empties the list and fills it with the families of the category in force.
+void ListFonts(Typeloom::ListBox &list, const FontCatalogue &catalogue);
+
+} // namespace modsprFnts

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "fontbackend/fontloadcheck.h"
+#include "fontbackend/loadedfontwatch.h"
+
+#include <QObject>
+#include <QString>
+
+class CategoryController;
+namespace Typeloom {
+class ListBox;
+}
+namespace Typeloom {
+class MessageBox;
+}
+class frmTypeloom;
+
+// Lines of the preview sample; the quick match shows the first four alone.
+inline constexpr int PreviewSampleLines = 9;
+inline constexpr int ShortSampleLines = 4;
+
+// The first `lineCount` lines of the preview sample, joined by line feeds. The
+// digit and keyboard lines come from the string table on every call.
+QString previewSample(int lineCount = PreviewSampleLines);
+
+// The text of the "Font Error" box for a family that could not be applied.
+QString fontErrorText(const QString &name, const FontApplyError &error);
+
+// Shows the selected family of the font list or of the quick-match list in the
+// preview label (sample, size, styles) and in the user's own text box (size
+// only, never bold or italic), and keeps the size and style controls and the
+// character-map button in step with the preview.
+class PreviewController : public QObject {
+    Q_OBJECT
+public:
+    PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck,
+                      Typeloom::MessageBox &messageBox, CategoryController &categories,
+                      QObject *parent = nullptr);
+
+    // `list` is fntLst or lstQM. A family from fntLst that cannot be applied
+    // empties the preview and offers to remove the name; one from lstQM is
+    // passed over silently, leaving the last good font in place.
+    void PreviewFont(Typeloom::ListBox &list);
+
+private:
+    void applyFamily(const QString &name);
+    void applySizeAndStyles();
+    void applySize();
+    void applyBold();
+    void applyItalic();
+    void updateViewButton();
+    void reportFontError(const QString &name, const FontApplyError &error);
+    void dropChangedFont(const QString &family);
+
+    frmTypeloom &m_form;
+    const FontLoadCheck &m_fontCheck;
+    Typeloom::MessageBox &m_messageBox;
+    CategoryController &m_categories;
+    LoadedFontWatch m_watch;
+};

@@ -1,3 +1,0 @@
-#include "printing/Printer.h"
-
-Printer::~Printer() = default;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "printing/chrmapprinter.h"
+
+#include <QString>
+
+class frmTypeloom;
+namespace Typeloom {
+class MessageBox;
+}
+class Printer;
+
+// The character map printout: a framed page with the font's name as heading,
+// then the characters of codes 32 to 255, each after the keystroke that types
+// it, in columns down and across as many pages as they need.
+//
+// Positions are 16-bit twips, as the layout has always been: a page too large
+// for them (over 32767 twips, about 22.75 inches) is an overflow. A step that
+// fails asks whether to abort, retry it or skip it.
+class ChrMapPrintout : public ChrMapPrinter {
+public:
+    ChrMapPrintout(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox);
+
+    void PrintChrMap(qint16 layout) override;
+
+    // The face of the keystroke labels and of the heading.
+    static QString LabelFontName();
+    // The keystroke label of a code, as the printout shows it.
+    static QString mapLabel(int code);
+
+private:
+    frmTypeloom &m_form;
+    Printer &m_printer;
+    Typeloom::MessageBox &m_messageBox;
+};

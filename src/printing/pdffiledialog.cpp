@@ -1,0 +1,16 @@
+#include "printing/pdffiledialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+PdfFileDialog::~PdfFileDialog() = default;
+
+std::optional<QString> QtPdfFileDialog::askSavePath() {
+    const QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QObject::tr("Print to PDF"),
+        QDir::home().filePath(QStringLiteral("Typeloom.pdf")), QObject::tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,57 @@
+#include "printing/printcommands.h"
+
+#include "printing/chrmapprinter.h"
+#include "printing/modprints.h"
+#include "printing/printer.h"
+#include "window/frmtypeloom.h"
+
+using namespace Typeloom;
+
+namespace {
+constexpr qint16 kPortraitLayout = 0;
+constexpr qint16 kLandscapeLayout = 1;
+constexpr qint16 kPortraitCode = 1;
+} // namespace
+
+PrintCommands::PrintCommands(frmTypeloom &form, Printer &printer, ChrMapPrinter &chrMap,
+                             QObject *parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_printer(printer)
+    , m_chrMap(chrMap) {
+    m_form.mnuFiles.connectEach(&MenuItem::clickRaised, this,
+                                [this](int index) { onMnuFilesClick(index); });
+}
+
+void PrintCommands::onMnuFilesClick(int index) {
+    switch (index) {
+    case frmTypeloom::PrintEntry: {
+        // An orientation that cannot be read counts as portrait.
+        const qint16 orientation =
+            m_printer.setting(DeviceSetting::Orientation).value_or(kPortraitCode);
+        PrintSelectedFontMap(orientation == kPortraitCode ? kPortraitLayout : kLandscapeLayout);
+        break;
+    }
+    case frmTypeloom::PrinterSetupEntry:
+        (void)modPrints::ShowPrinterSetup(m_printer);
+        break;
+    case frmTypeloom::ExitEntry:
+        // The window's close raises QueryUnload and Unload, like the title bar.
+        m_form.close();
+        break;
+    default:
+        break;
+    }
+}
+
+void PrintCommands::PrintSelectedFontMap(qint16 layout) {
+    ListBox *list = m_form.lstChrs;
+    list->clear();
+    QFont font = list->font();
+    font.setFamily(m_form.lblS->font().family());
+    font.setItalic(false);
+    font.setBold(false);
+    list->setFont(font);
+    if (layout == kPortraitLayout || layout == kLandscapeLayout)
+        m_chrMap.PrintChrMap(layout);
+}

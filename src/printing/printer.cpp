@@ -1,0 +1,3 @@
+#include "printing/printer.h"
+
+Printer::~Printer() = default;

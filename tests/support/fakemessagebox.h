@@ -1,0 +1,31 @@
+#pragma once
+
+#include "window/messagebox.h"
+
+#include <QList>
+
+// Records every box the program shows and answers each with a chosen answer.
+class FakeMessageBox : public Typeloom::MessageBox {
+public:
+    struct Shown {
+        QWidget *parent = nullptr;
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        QString title;
+    };
+
+    void setAnswer(Answer answer) { m_answer = answer; }
+    const QList<Shown> &shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+    Answer show(QWidget *parent, const QString &text, Buttons buttons, Icon icon,
+                const QString &title) override {
+        m_shown.append({parent, text, buttons, icon, title});
+        return m_answer;
+    }
+
+private:
+    Answer m_answer = Answer::No;
+    QList<Shown> m_shown;
+};

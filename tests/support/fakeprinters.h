@@ -1,0 +1,39 @@
+#pragma once
+
+#include "printing/pdffiledialog.h"
+#include "printing/printercollection.h"
+
+// A printers collection that holds what the test gives it.
+class FakePrinterCollection : public PrinterCollection {
+public:
+    explicit FakePrinterCollection(QList<PrinterDescription> printers = {},
+                                   QString defaultName = QString())
+        : m_printers(std::move(printers))
+        , m_default(std::move(defaultName)) {}
+
+    // Only the built-in "Print to PDF", as on a desktop without queues.
+    static FakePrinterCollection pdfOnly() {
+        return FakePrinterCollection({CupsPrinterCollection::pdfPrinter()},
+                                     CupsPrinterCollection::pdfPrinterName());
+    }
+
+    void setPrinters(QList<PrinterDescription> printers) { m_printers = std::move(printers); }
+    QList<PrinterDescription> printers() const override { return m_printers; }
+    QString defaultPrinterName() const override { return m_default; }
+
+private:
+    QList<PrinterDescription> m_printers;
+    QString m_default;
+};
+
+// Answers "where to save" with a set path, or cancels when it has none.
+class FakePdfFileDialog : public PdfFileDialog {
+public:
+    std::optional<QString> path;
+    int asked = 0;
+
+    std::optional<QString> askSavePath() override {
+        ++asked;
+        return path;
+    }
+};
