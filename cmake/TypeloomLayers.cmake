@@ -8,7 +8,7 @@ set(TYPELOOM_SANITIZE "" CACHE STRING
 # nothing they hold reaches a user.
 function(typeloom_target_options target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_CODE" "" "")
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -pedantic)
   if(TYPELOOM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -16,6 +16,8 @@ function(typeloom_target_options target)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER)
   endif()
   target_compile_definitions(${target} PRIVATE
+    QT_NO_KEYWORDS
+    QT_NO_FOREACH
     QT_NO_CAST_TO_ASCII
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING

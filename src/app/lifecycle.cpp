@@ -152,7 +152,7 @@ void Lifecycle::checkForNewerVersion() {
     m_form.oCompany = ComponentFactory::instance().create<clsCompany>();
     const std::optional<qint32> version = programVersionNumber();
     if (m_form.oCompany && version) {
-        emit companyCreated(*m_form.oCompany);
+        Q_EMIT companyCreated(*m_form.oCompany);
         // Whatever the check finds it reports through the company's notices,
         // which arrive before it returns.
         m_form.oCompany->CheckVersion(globals::sExeName, *version);

@@ -42,7 +42,7 @@ public:
     // the reason; empty when everything was saved.
     QStringList saveFailures() const { return m_saveFailures; }
 
-signals:
+Q_SIGNALS:
     // Raised just before the start-up version check, so that the company's
     // notices can be connected while the check runs; the company object is
     // gone once Load returns.

@@ -89,6 +89,6 @@ void TerminationSignals::readPendingSignals() {
         if (count <= 0)
             return;
         for (ssize_t i = 0; i < count; ++i)
-            emit terminationRequested(numbers[i]);
+            Q_EMIT terminationRequested(numbers[i]);
     }
 }

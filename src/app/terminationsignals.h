@@ -26,7 +26,7 @@ public:
     bool listen();
     QString errorString() const { return m_errorString; }
 
-signals:
+Q_SIGNALS:
     void terminationRequested(int signalNumber);
 
 private:

@@ -28,7 +28,7 @@ public:
     virtual QString SimilarToolTip() const = 0;
     virtual bool CheckVersion(const QString &program, qint32 version) = 0;
 
-signals:
+Q_SIGNALS:
     void CheckForUpdate();
     void UpdatedVersionMMR(qint16 NewMajor, qint16 NewMinor, qint16 NewRevision);
     void UpdateVersionAvailable(qint32 NewVersionAvailable);

@@ -71,15 +71,15 @@ bool Company::CheckVersion(const QString &program, qint32 version) {
 }
 
 void Company::announce(const UpdateInformation &information) {
-    emit UpdatedVersionMMR(information.major, information.minor, information.revision);
+    Q_EMIT UpdatedVersionMMR(information.major, information.minor, information.revision);
     switch (information.notice) {
     case UpdateInformation::Notice::Menu:
         break;
     case UpdateInformation::Notice::Message:
-        emit UpdateVersionAvailable(information.versionNumber);
+        Q_EMIT UpdateVersionAvailable(information.versionNumber);
         break;
     case UpdateInformation::Notice::Updater:
-        emit CheckForUpdate();
+        Q_EMIT CheckForUpdate();
         break;
     }
 }

@@ -83,7 +83,7 @@ void LinkButton::paintEvent(QPaintEvent *) {
 
 void LinkButton::open() {
     if (!QDesktopServices::openUrl(m_url))
-        emit openFailed(m_url);
+        Q_EMIT openFailed(m_url);
 }
 
 QColor colorFromBgr(qint32 bgr) {

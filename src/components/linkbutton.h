@@ -23,7 +23,7 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+Q_SIGNALS:
     // No program of the desktop took the address.
     void openFailed(const QUrl &url);
 

@@ -135,7 +135,7 @@ void RenewerDialog::present(const UpdateRead &read) {
                 QStringLiteral("You have the newest version of %1.").arg(m_productName));
     }
     m_settled = true;
-    emit settled();
+    Q_EMIT settled();
 }
 
 void RenewerDialog::openWebPage() {

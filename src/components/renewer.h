@@ -35,7 +35,7 @@ public:
     // True once the information has been read or has failed to be.
     bool isSettled() const { return m_settled; }
 
-signals:
+Q_SIGNALS:
     void settled();
 
 private:

@@ -66,7 +66,7 @@ void UpdateDownload::finish() {
         result.error = failure();
     }
     m_reply->deleteLater();
-    emit finished(result);
+    Q_EMIT finished(result);
     deleteLater();
 }
 

@@ -28,7 +28,7 @@ public:
     static UpdateDownload *start(const QUrl &url, const QString &program, const QString &cacheFile,
                                  QObject *parent, std::chrono::milliseconds timeout = kTimeout);
 
-signals:
+Q_SIGNALS:
     // error is a sentence for the user, empty when information was read.
     void finished(const UpdateRead &result);
 

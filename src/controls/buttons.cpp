@@ -117,7 +117,7 @@ void OptionButton::setValue(bool chosen) {
         return;
     }
     setChecked(true);
-    emit clickRaised();
+    Q_EMIT clickRaised();
 }
 
 void OptionButton::mark() {

@@ -17,7 +17,7 @@ public:
     std::optional<QString> caption() const override { return text(); }
     bool setCaption(const QString &caption) override;
 
-signals:
+Q_SIGNALS:
     void clickRaised();
 
 protected:
@@ -37,7 +37,7 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool ticked) { setChecked(ticked); }
 
-signals:
+Q_SIGNALS:
     void clickRaised();
 };
 
@@ -58,7 +58,7 @@ public:
     // Marks the button chosen without raising Click.
     void mark();
 
-signals:
+Q_SIGNALS:
     void clickRaised();
 };
 

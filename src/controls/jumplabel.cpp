@@ -48,7 +48,7 @@ JumpLabel::JumpLabel(const QString &name, int index, QWidget *parent)
 
 void JumpLabel::press() {
     if (isEnabled())
-        emit clickRaised();
+        Q_EMIT clickRaised();
 }
 
 } // namespace Typeloom

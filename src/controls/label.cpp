@@ -28,7 +28,7 @@ Label::Label(const QString &name, int index, QWidget *parent)
 bool Label::setCaption(const QString &caption) {
     m_caption = caption;
     showCaption();
-    emit changeRaised();
+    Q_EMIT changeRaised();
     return true;
 }
 
@@ -54,7 +54,7 @@ QColor Label::backColor() const {
 void Label::mouseReleaseEvent(QMouseEvent *event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->pos()))
-        emit clickRaised();
+        Q_EMIT clickRaised();
 }
 
 void Label::showCaption() {

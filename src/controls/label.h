@@ -24,7 +24,7 @@ public:
     void setBackColorRole(QPalette::ColorRole role);
     QColor backColor() const;
 
-signals:
+Q_SIGNALS:
     void changeRaised();
     void clickRaised();
 

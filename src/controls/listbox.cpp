@@ -139,7 +139,7 @@ void ListBox::mouseMoveEvent(QMouseEvent *event) {
 
 void ListBox::mouseReleaseEvent(QMouseEvent *event) {
     QListView::mouseReleaseEvent(event);
-    emit mouseUp(event->button(), event->modifiers(), event->pos());
+    Q_EMIT mouseUp(event->button(), event->modifiers(), event->pos());
 }
 
 void ListBox::keyPressEvent(QKeyEvent *event) {
@@ -147,7 +147,7 @@ void ListBox::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Menu ||
         (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
         event->accept();
-        emit menuKeyPressed();
+        Q_EMIT menuKeyPressed();
         return;
     }
     QListView::keyPressEvent(event);
@@ -217,7 +217,7 @@ void ListBox::onSelectionChanged() {
     if (row == m_listIndex)
         return;
     m_listIndex = row;
-    emit clickRaised();
+    Q_EMIT clickRaised();
 }
 
 void ListBox::updateGrid() {

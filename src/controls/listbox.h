@@ -45,7 +45,7 @@ public:
     void setColumns(int columns);
     int columns() const { return m_columns; }
 
-signals:
+Q_SIGNALS:
     void clickRaised();
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &pos);
     // The Menu key or Shift+F10, the keyboard's ways to a context menu.

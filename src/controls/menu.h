@@ -32,7 +32,7 @@ public:
     bool isVisible() const;
     void setVisible(bool visible);
 
-signals:
+Q_SIGNALS:
     void clickRaised();
 
 private:

@@ -51,14 +51,14 @@ void ScrollBar::keyPressEvent(QKeyEvent *event) {
 
 void ScrollBar::onValueChanged() {
     if (isSliderDown())
-        emit scrollRaised();
+        Q_EMIT scrollRaised();
     else
-        emit changeRaised();
+        Q_EMIT changeRaised();
 }
 
 void ScrollBar::onSliderReleased() {
     if (value() != m_valueAtPress)
-        emit changeRaised();
+        Q_EMIT changeRaised();
 }
 
 } // namespace Typeloom

@@ -24,7 +24,7 @@ public:
     // Returns false, leaving the value unchanged, when value is out of range.
     [[nodiscard]] bool setValueChecked(int value);
 
-signals:
+Q_SIGNALS:
     void changeRaised();
     void scrollRaised();
 

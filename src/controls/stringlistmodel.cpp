@@ -38,8 +38,9 @@ QVariant StringListModel::data(const QModelIndex &index, int role) const {
 void StringListModel::setDescriber(ItemDescriber describer) {
     m_describer = std::move(describer);
     if (!m_items.isEmpty())
-        emit dataChanged(index(0), index(rowCount() - 1),
-                         {Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
+        Q_EMIT dataChanged(
+            index(0), index(rowCount() - 1),
+            {Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole, Qt::ToolTipRole});
 }
 
 int StringListModel::add(const QString &item) {

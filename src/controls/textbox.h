@@ -15,7 +15,7 @@ public:
 
     QString kindName() const override { return QStringLiteral("TextBox"); }
 
-signals:
+Q_SIGNALS:
     void changeRaised();
 };
 
@@ -31,7 +31,7 @@ public:
     QString text() const { return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); }
     void setText(const QString &text) { setPlainText(text); }
 
-signals:
+Q_SIGNALS:
     void changeRaised();
 };
 

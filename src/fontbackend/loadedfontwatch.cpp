@@ -3,7 +3,7 @@
 LoadedFontWatch::LoadedFontWatch(QObject *parent)
     : QObject(parent) {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
-            [this] { emit fontFilesChanged(m_family); });
+            [this] { Q_EMIT fontFilesChanged(m_family); });
 }
 
 void LoadedFontWatch::watch(const QString &family, const QStringList &files) {

@@ -17,7 +17,7 @@ public:
     // Stops watching the family watched so far.
     void watch(const QString &family, const QStringList &files);
 
-signals:
+Q_SIGNALS:
     void fontFilesChanged(const QString &family);
 
 private:

@@ -455,8 +455,8 @@ void frmTypeloom::closeEvent(QCloseEvent *event) {
     // Every way of closing ends here, and the window is closed only once.
     if (!m_closed) {
         m_closed = true;
-        emit queryUnload();
-        emit unloaded();
+        Q_EMIT queryUnload();
+        Q_EMIT unloaded();
     }
     event->accept();
 }
@@ -469,5 +469,5 @@ void frmTypeloom::setVisible(bool visible) {
 
 void frmTypeloom::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
-    emit resized();
+    Q_EMIT resized();
 }

@@ -144,7 +144,7 @@ public:
     Typeloom::MenuItem *mnuFavs = nullptr;
     Typeloom::ControlArray<Typeloom::MenuItem> mnuFavorites;
 
-signals:
+Q_SIGNALS:
     // Raised in this order when the window closes, whatever closed it.
     void queryUnload();
     void unloaded();

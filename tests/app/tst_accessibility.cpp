@@ -79,7 +79,7 @@ QPalette darkPalette() {
 
 class TestAccessibility : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void tabFollowsTheLayout();

@@ -74,7 +74,7 @@ constexpr QStringView kJumpCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 class TestAtSpi : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void everyControlHasARoleAndAName();

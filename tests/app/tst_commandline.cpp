@@ -14,7 +14,7 @@ QStringList args(std::initializer_list<const char *> list) {
 
 class TestCommandLine : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
     void unknownArgumentsAreRefused_data();

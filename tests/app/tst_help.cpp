@@ -169,7 +169,7 @@ QString fixture(const QString &name) {
 
 class TestHelp : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
@@ -299,11 +299,11 @@ void TestHelp::noticesDuringStartUp() {
     useDoubles({"clsCompany", "clsAbout", "clsRenewer"});
     m_components.notices = [notice](clsCompany &company) {
         if (notice == 0)
-            emit company.UpdatedVersionMMR(3, 10, 0);
+            Q_EMIT company.UpdatedVersionMMR(3, 10, 0);
         else if (notice == 1)
-            emit company.UpdateVersionAvailable(300090001);
+            Q_EMIT company.UpdateVersionAvailable(300090001);
         else
-            emit company.CheckForUpdate();
+            Q_EMIT company.CheckForUpdate();
     };
     Run run = start();
     QVERIFY(!run.form().isVisible());
@@ -352,7 +352,7 @@ void TestHelp::updaterGetsItsArguments() {
     if (!settings.isNull())
         QVERIFY(testFiles::writeBytes(settingsFileOfTheNextStart(*m_dataHome), settings));
     useDoubles({"clsCompany", "clsRenewer"});
-    m_components.notices = [](clsCompany &company) { emit company.CheckForUpdate(); };
+    m_components.notices = [](clsCompany &company) { Q_EMIT company.CheckForUpdate(); };
     Run run = start();
     const QStringList expected{"typeloom", updateAddress, webPage, "Typeloom",
                                "Typeloom", "300080000",   "icon",  "frmTypeloom"};
@@ -377,7 +377,7 @@ void TestHelp::updateInProgressClosesTheWindow() {
     useDoubles({"clsCompany", "clsRenewer"});
     m_components.updateInProgress = true;
     if (duringStartUp)
-        m_components.notices = [](clsCompany &company) { emit company.CheckForUpdate(); };
+        m_components.notices = [](clsCompany &company) { Q_EMIT company.CheckForUpdate(); };
     Run run = start();
     if (!duringStartUp) {
         QVERIFY(!run.form().isUnloaded());

@@ -10,7 +10,7 @@
 // program's window is twice as large, as the desktop measures it.
 class TestHighDpi : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void scaleFactorTwoDoublesTheWindow();
 
 private:

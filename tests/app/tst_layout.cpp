@@ -46,7 +46,7 @@ QList<QRect> childGeometries(const frmTypeloom &form) {
 
 class TestLayout : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 

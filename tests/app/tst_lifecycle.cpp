@@ -110,7 +110,7 @@ public:
     bool CheckVersion(const QString &program, qint32 version) override {
         m_check.program = program;
         m_check.version = version;
-        emit UpdateVersionAvailable(300090000);
+        Q_EMIT UpdateVersionAvailable(300090000);
         return true;
     }
 
@@ -121,7 +121,7 @@ private:
 
 class TestLifecycle : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 

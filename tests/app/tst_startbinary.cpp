@@ -62,7 +62,7 @@ int holdTheLocks(const QString &storage) {
 // Starts the real program the way a user does, under a virtual X server.
 class TestStartBinary : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void clientsComingAndGoingAllConnect();

@@ -68,7 +68,7 @@ constexpr auto kTitle = "Typeloom";
 // and restoring are the window manager's doing.
 class TestWindowManager : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

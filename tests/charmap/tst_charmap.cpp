@@ -81,7 +81,7 @@ int itemsPerColumn(const ListBox &list) {
 
 class TestCharMap : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void keystrokeHint_data();
     void keystrokeHint();
     void enteringBuildsTheMapOfThePreviewedFont();

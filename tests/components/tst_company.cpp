@@ -29,7 +29,7 @@ QString fixture(const QString &name) {
 class TestCompany : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

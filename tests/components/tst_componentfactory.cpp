@@ -17,7 +17,7 @@
 class TestComponentFactory : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

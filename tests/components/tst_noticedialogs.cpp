@@ -29,7 +29,7 @@ class UrlRecorder : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
-public slots:
+public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
 
@@ -74,7 +74,7 @@ void fillAbout(clsAbout &about, const QString &address) {
 class TestNoticeDialogs : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();

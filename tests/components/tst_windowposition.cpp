@@ -44,7 +44,7 @@ QByteArray positionSection(const QRect &place, int maximized = -1) {
 class TestWindowPosition : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
 

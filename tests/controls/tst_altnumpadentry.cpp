@@ -59,7 +59,7 @@ Q_DECLARE_METATYPE(QList<Key>)
 // Windows-1252 character when Alt is released, in both kinds of text box.
 class TestAltNumpadEntry : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

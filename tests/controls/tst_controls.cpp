@@ -15,7 +15,7 @@ using namespace Typeloom;
 
 class TestControls : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void sortedInsertIgnoresCaseAndKeepsTies();
     void batchFillMatchesOneByOne();
     void search_data();

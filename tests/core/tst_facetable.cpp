@@ -8,7 +8,7 @@
 class TestFaceTable : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsBackWhatWasWritten();
     void damagedTablesAreRefused_data();
     void damagedTablesAreRefused();

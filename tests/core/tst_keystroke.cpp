@@ -6,7 +6,7 @@
 // character map shows, and the Alt code that screen readers are told.
 class TestKeystroke : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void keystrokeOfCode_data();
     void keystrokeOfCode();
 };

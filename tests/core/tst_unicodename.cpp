@@ -7,7 +7,7 @@
 // character of each code that the character map shows.
 class TestUnicodeName : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void namesOfWindows1252Codes_data();
     void namesOfWindows1252Codes();
     void descriptionGivesCodePointNameAndLinuxEntry_data();

@@ -37,7 +37,7 @@ QString heading(frmTypeloom &form) {
 
 class TestCategories : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void realFontsByCategory_data();
     void realFontsByCategory();
     void jumpLabelsFollowListedNames();

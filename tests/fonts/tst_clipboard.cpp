@@ -23,7 +23,7 @@ struct Window {
 
 class TestClipboard : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void copyFontName_data();
     void copyFontName();
     void copySelectedChar_data();

@@ -28,7 +28,7 @@ QPoint rowCentre(ListBox *list, int row) {
 
 class TestFavorites : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
 

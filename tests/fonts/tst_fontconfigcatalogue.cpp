@@ -15,7 +15,7 @@
 class TestFontconfigCatalogue : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void familyKinds_data();
     void familyKinds();

@@ -9,7 +9,7 @@
 // date; Qt is given a new family when it is first shown.
 class TestFontFolder : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void fontInstalledWhileRunningPreviews();
     void fontRemovedWhileRunning_data();
     void fontRemovedWhileRunning();

@@ -8,7 +8,7 @@
 class TestFontKinds : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void faceKind_data();
     void faceKind();
     void facesFoldIntoFamilies();

@@ -10,7 +10,7 @@
 class TestFontLoadCheck : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void installedFamilyCanBeApplied_data();
     void installedFamilyCanBeApplied();
     void unknownFamilyIsNotInstalled_data();

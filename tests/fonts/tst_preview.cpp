@@ -28,7 +28,7 @@ struct Window {
 
 class TestPreview : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void previewShowsFamilyAtSizeWithStyles_data();
     void previewShowsFamilyAtSizeWithStyles();
     void stylesApplyToPreviewOnly();

@@ -34,7 +34,7 @@ QStringList listedFonts() {
 
 class TestQuickMatch : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void runEndsAtFirstMismatch_data();
     void runEndsAtFirstMismatch();
     void searchListsRun_data();

@@ -12,7 +12,7 @@
 // the program; every other family joins Qt's database when it is first shown.
 class TestWindowFonts : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void qtKnowsOnlyTheWindowFaces();
     void unseenFamilyPreviewsMapsAndCopies_data();
     void unseenFamilyPreviewsMapsAndCopies();

@@ -98,7 +98,7 @@ QMultiHash<QString, QString> metainfo(const QString &path) {
 
 class TestInstall : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void installsEveryFile();
     void desktopEntryIsValidAndLaunchesTheProgram();

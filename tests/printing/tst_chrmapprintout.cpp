@@ -97,7 +97,7 @@ private:
         m_form.lstChrs->setFont(font);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { globals::sExeName = QStringLiteral("Typeloom"); }
     void init() {
         setMapFont(kMapFont);

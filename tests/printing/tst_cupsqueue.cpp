@@ -53,7 +53,7 @@ private:
         return pdf;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_home.isValid());
         qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());

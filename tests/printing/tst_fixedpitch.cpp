@@ -41,7 +41,7 @@ private:
         m_form.fntLst->addItems(names);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { globals::sExeName = QStringLiteral("Typeloom"); }
     void init() { m_messages.clear(); }
 

@@ -62,7 +62,7 @@ class tst_modPrints : public QObject {
 private:
     Memory m_memory;
 
-private slots:
+private Q_SLOTS:
     void init() {
         m_memory = Memory();
         ComponentFactory::instance().reset();

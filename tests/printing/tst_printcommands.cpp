@@ -50,7 +50,7 @@ class tst_PrintCommands : public QObject {
 private:
     QTemporaryDir m_home;
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_home.isValid());
         qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());

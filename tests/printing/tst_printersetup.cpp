@@ -80,7 +80,7 @@ private:
         D::press(dialog, QDialogButtonBox::Ok);
     }
 
-private slots:
+private Q_SLOTS:
     void init() {
         QVERIFY(m_dir.isValid());
         m_settings = m_dir.filePath(QStringLiteral("Settings.ini"));

@@ -42,7 +42,7 @@ private:
         ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(layout);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         globals::sExeName = QStringLiteral("Typeloom");

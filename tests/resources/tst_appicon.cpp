@@ -12,7 +12,7 @@
 // scalable SVG, and the theme's copy preferred once it is installed.
 class TestAppIcon : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void svgDrawsTheSameIcon();
     void windowIconComesFromTheThemeWhenInstalled();
     void windowIconIsDrawnWithoutTheme();

@@ -43,7 +43,7 @@ private:
 
 class TestLoadResTexts : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void windowCaptionsAfterLoading_data();
     void windowCaptionsAfterLoading();
     void failuresLeaveTextsAndBlockTheTooltip_data();

@@ -38,7 +38,7 @@ bool writeScript(const QString &path, const QByteArray &body) {
 
 class TestScripts : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void runInstallsAndBuildsOnlyTheProgram();
     void testInstallsAndBuildsEverything();

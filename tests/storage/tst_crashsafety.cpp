@@ -93,7 +93,7 @@ qint64 roundMicroseconds(QProcess &writer) {
 class TestCrashSafety : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void killedWriterLeavesWholeFiles();
 };
 

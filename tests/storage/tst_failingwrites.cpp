@@ -76,7 +76,7 @@ Q_DECLARE_METATYPE(Room)
 
 class TestFailingWrites : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void saveWithoutRoomKeepsOldFile_data();

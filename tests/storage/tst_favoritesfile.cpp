@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 class TestFavoritesFile : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
 
     void parse_data();

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(OptionalText)
 class TestIniDocument : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void read_data();
     void read();
     void write_data();

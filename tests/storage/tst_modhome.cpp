@@ -61,7 +61,7 @@ void clearRegistry() {
 class TestModHome : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

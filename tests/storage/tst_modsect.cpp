@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(OptionalInt)
 class TestModSect : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
 
     void readDefaults_data();

@@ -68,7 +68,7 @@ int holdTheLocks(const QString &folder) {
 
 class TestSharedFiles : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void init();
     void copiesSavingAtOnceKeepEachOthersChanges();
     void lockLeftBehindIsTakenOver_data();

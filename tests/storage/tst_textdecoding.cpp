@@ -7,7 +7,7 @@
 class TestTextDecoding : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void matchesIndependentWindows1252Table();
     void unassignedBytesMapToC1Controls();
     void charOfCodeRange();

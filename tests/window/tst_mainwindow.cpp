@@ -48,7 +48,7 @@ Q_DECLARE_METATYPE(FontSpec)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void controlsAtDesign_data();
     void controlsAtDesign();
     void fonts_data();
