@@ -13,7 +13,6 @@ namespace {
 
 // Links deeper than this are a loop, or as good as one.
 constexpr int kMaxLinkDepth = 40;
-constexpr qint64 kReadChunk = qint64(1) << 20;
 
 bool fail(QString *errorString, const QString &reason) {
     if (errorString)
@@ -69,36 +68,6 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxReadableFileSize)
-        return std::nullopt;
-    // Opened without waiting, and checked again once open: a pipe put in the
-    // file's place after the look above would otherwise block the open until
-    // some writer came along.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-
-    // Read in chunks up to one byte past the limit, so that a file that grew
-    // since the look above is refused rather than read without end.
-    QByteArray bytes;
-    bytes.reserve(status.st_size);
-    while (bytes.size() <= kMaxReadableFileSize) {
-        const QByteArray chunk =
-            file.read(qMin(kReadChunk, kMaxReadableFileSize + 1 - bytes.size()));
-        if (file.error() != QFileDevice::NoError)
-            return std::nullopt;
-        if (chunk.isEmpty())
-            return bytes;
-        bytes += chunk;
-    }
-    return std::nullopt;
+    const GuardedFile file(path);
+    return file.isOpen() ? file.readAll() : std::nullopt;
 }

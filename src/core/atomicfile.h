@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/guardedfile.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-// The largest file the program reads: far beyond any real settings file or
-// list of favourites. A larger file is treated as unreadable, so it is never
-// loaded into memory, nor written over.
-inline constexpr qint64 kMaxReadableFileSize = qint64(64) << 20;
 
 // Replaces the regular file at path with bytes as one step: the bytes go to a
 // temporary file in the same folder, which is written, flushed and synced,
