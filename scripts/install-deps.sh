@@ -7,7 +7,7 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev libicu-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev
   fonts-dejavu-core fonts-liberation2
 )
 test_packages=(

@@ -2,6 +2,7 @@
 
 #include "app/systemfonts.h"
 #include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfigfontfacts.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "fontbackend/fontconfigloadcheck.h"
 #include "printing/qtprinter.h"
@@ -15,8 +16,10 @@ Services Services::system(SystemFonts &fonts) {
         std::make_unique<FontconfigLoadCheck>(fonts.library(), fonts.qtFonts());
     services.installedFonts =
         std::make_unique<FontconfigInstalledFonts>(fonts.library(), fonts.qtFonts());
+    services.fontFacts = std::make_unique<FontconfigFontFacts>(fonts.library());
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
+    services.fileManager = std::make_unique<DesktopFileManager>();
     services.printers = std::make_unique<CupsPrinterCollection>();
     services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
     services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "fontbackend/fontcatalogue.h"
+#include "fontbackend/fontfacts.h"
 #include "fontbackend/fontloadcheck.h"
 #include "fontbackend/installedfonts.h"
 #include "printing/pdffiledialog.h"
 #include "printing/printer.h"
 #include "printing/printercollection.h"
 #include "window/clipboard.h"
+#include "window/filemanager.h"
 #include "window/messagebox.h"
 
 #include <memory>
@@ -20,8 +22,11 @@ struct Services {
     std::unique_ptr<FontLoadCheck> fontLoadCheck{};
     // The families the printouts look up and give to Qt.
     std::unique_ptr<InstalledFonts> installedFonts{};
+    // What the font lists' tooltips tell of a family, and where its file is.
+    std::unique_ptr<FontFacts> fontFacts{};
     std::unique_ptr<Typeloom::MessageBox> messageBox{};
     std::unique_ptr<Typeloom::Clipboard> clipboard{};
+    std::unique_ptr<Typeloom::FileManager> fileManager{};
     std::unique_ptr<PrinterCollection> printers{};
     std::unique_ptr<PdfFileDialog> pdfFileDialog{};
     // The current printer, over the two above and the installed fonts.

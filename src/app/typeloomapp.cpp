@@ -12,6 +12,8 @@
 #include "fonts/categorycontroller.h"
 #include "fonts/clipboardcommands.h"
 #include "fonts/favoritescontroller.h"
+#include "fonts/fontdetails.h"
+#include "fonts/fontfilecommands.h"
 #include "fonts/previewcontroller.h"
 #include "fonts/quickmatchcontroller.h"
 #include "printing/chrmapprintout.h"
@@ -44,7 +46,11 @@ TypeloomApp::TypeloomApp(Services services)
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
                                               *m_services.printers))
-    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox)) {
+    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox))
+    , m_fontDetails(
+          std::make_unique<FontDetails>(*m_form->fntLst, *m_form->lstQM, *m_services.fontFacts))
+    , m_fontFileCommands(std::make_unique<FontFileCommands>(
+          *m_form, *m_services.fontFacts, *m_services.fileManager, *m_services.clipboard)) {
     // The printer selection lists this run's printers collection and tells
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;

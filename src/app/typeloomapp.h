@@ -9,6 +9,8 @@ class SystemFonts;
 class CategoryController;
 class ClipboardCommands;
 class FavoritesController;
+class FontDetails;
+class FontFileCommands;
 class HelpCommands;
 class LayoutController;
 class Lifecycle;
@@ -39,6 +41,7 @@ public:
     PrintCommands &printCommands() { return *m_printCommands; }
     FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
     HelpCommands &help() { return *m_help; }
+    FontFileCommands &fontFileCommands() { return *m_fontFileCommands; }
 
     // Brings the window's state into being; the caller shows the window.
     void load();
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<LayoutController> m_layout;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::unique_ptr<HelpCommands> m_help;
+    std::unique_ptr<FontDetails> m_fontDetails;
+    std::unique_ptr<FontFileCommands> m_fontFileCommands;
 };

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -182,6 +183,13 @@ QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
     for (const quint32 face : facesNamed(family.toUtf8()))
         faces.append(patternOf(face));
     return inQtOrder(faces);
+}
+
+QList<FaceFile> FontconfigLibrary::faceFilesOf(const QString &family) const {
+    QList<FaceFile> files;
+    for (const quint32 face : facesNamed(family.toUtf8()))
+        files.append({QFile::decodeName(m_table.file(face).toByteArray()), m_table.index(face)});
+    return files;
 }
 
 const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() const {

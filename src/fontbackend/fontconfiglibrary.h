@@ -2,6 +2,7 @@
 
 #include "core/facetable.h"
 #include "fontbackend/fontconfighandles.h"
+#include "fontbackend/fontfacts.h"
 
 #include <QByteArray>
 #include <QList>
@@ -57,6 +58,9 @@ public:
     // Qt takes the one it met first. A face whose file can no longer be read
     // is described from the table, so the font check finds what is wrong.
     QList<FcPattern *> facesOf(const QString &family) const;
+    // The files and indexes of the same faces, in the set's order, from the
+    // table alone: no file is read.
+    QList<FaceFile> faceFilesOf(const QString &family) const;
 
 private:
     // One family name of one face, by a hash of the name as fontconfig folds

@@ -399,9 +399,12 @@ void frmTypeloom::buildMenus() {
              {1, QStringLiteral("Add to Favorites")},
              {2, QStringLiteral("-")},
              {3, QStringLiteral("Remove")},
-             {4, QStringLiteral("-")}});
-    mnuFavorites(AddFavoriteEntry)->setEnabled(false);
-    mnuFavorites(RemoveFavoriteEntry)->setEnabled(false);
+             {4, QStringLiteral("-")},
+             {OpenContainingFolderEntry, tr("Open Containing Folder")},
+             {CopyFilePathEntry, tr("Copy File Path")}});
+    for (const int entry :
+         {AddFavoriteEntry, RemoveFavoriteEntry, OpenContainingFolderEntry, CopyFilePathEntry})
+        mnuFavorites(entry)->setEnabled(false);
 
     for (MenuItem *title : {mnuFile, mnuEdit, mnuView, mnuHelp})
         menuBar()->addMenu(title->menu());

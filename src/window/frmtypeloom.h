@@ -85,7 +85,12 @@ public:
     enum EditEntry { CopyFontNameEntry = 0, CopySelectedCharEntry = 1 };
     enum ViewEntry { ViewCharMapEntry = 0, FirstCategoryEntry = 2, LastCategoryEntry = 6 };
     enum HelpEntry { HelpTextEntry = 0, CheckForUpdateEntry = 2, AboutEntry = 4 };
-    enum FavoritesEntry { AddFavoriteEntry = 1, RemoveFavoriteEntry = 3 };
+    enum FavoritesEntry {
+        AddFavoriteEntry = 1,
+        RemoveFavoriteEntry = 3,
+        OpenContainingFolderEntry = 5,
+        CopyFilePathEntry = 6
+    };
     // lblF(0) to lblF(9) are "0" to "9", lblF(10) to lblF(35) are "A" to "Z".
     static constexpr int kJumpLabelCount = 36;
 

@@ -9,7 +9,9 @@
 #include "printing/qtprinter.h"
 #include "resources/modloadres.h"
 #include "support/fakeclipboard.h"
+#include "support/fakefilemanager.h"
 #include "support/fakefontcatalogue.h"
+#include "support/fakefontfacts.h"
 #include "support/fakeinstalledfonts.h"
 #include "support/fakemessagebox.h"
 #include "support/fakeprinters.h"
@@ -53,6 +55,8 @@ public:
         m_installedFonts = dynamic_cast<FakeInstalledFonts *>(services.installedFonts.get());
         m_messageBox = dynamic_cast<FakeMessageBox *>(services.messageBox.get());
         m_clipboard = dynamic_cast<FakeClipboard *>(services.clipboard.get());
+        m_fontFacts = dynamic_cast<FakeFontFacts *>(services.fontFacts.get());
+        m_fileManager = dynamic_cast<FakeFileManager *>(services.fileManager.get());
         m_printers = dynamic_cast<FakePrinterCollection *>(services.printers.get());
         m_pdfFileDialog = dynamic_cast<FakePdfFileDialog *>(services.pdfFileDialog.get());
         m_printer = dynamic_cast<RecordingPrinter *>(services.printer.get());
@@ -83,6 +87,8 @@ public:
     FakeInstalledFonts &installedFonts() { return existing(m_installedFonts); }
     FakeMessageBox &messageBox() { return existing(m_messageBox); }
     FakeClipboard &clipboard() { return existing(m_clipboard); }
+    FakeFontFacts &fontFacts() { return existing(m_fontFacts); }
+    FakeFileManager &fileManager() { return existing(m_fileManager); }
     FakePrinterCollection &printers() { return existing(m_printers); }
     FakePdfFileDialog &pdfFileDialog() { return existing(m_pdfFileDialog); }
     RecordingPrinter &printer() { return existing(m_printer); }
@@ -110,6 +116,10 @@ private:
             services.messageBox = std::make_unique<FakeMessageBox>();
         if (!services.clipboard)
             services.clipboard = std::make_unique<FakeClipboard>();
+        if (!services.fontFacts)
+            services.fontFacts = std::make_unique<FakeFontFacts>();
+        if (!services.fileManager)
+            services.fileManager = std::make_unique<FakeFileManager>();
         if (!services.printers) {
             const QString defaultName =
                 options.printers.isEmpty() ? QString() : options.printers.first().name;
@@ -149,6 +159,8 @@ private:
     FakeInstalledFonts *m_installedFonts = nullptr;
     FakeMessageBox *m_messageBox = nullptr;
     FakeClipboard *m_clipboard = nullptr;
+    FakeFontFacts *m_fontFacts = nullptr;
+    FakeFileManager *m_fileManager = nullptr;
     FakePrinterCollection *m_printers = nullptr;
     FakePdfFileDialog *m_pdfFileDialog = nullptr;
     RecordingPrinter *m_printer = nullptr;

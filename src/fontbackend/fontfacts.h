@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the font list's tooltip tells of one family. A fact the font does not
+// give is left empty (Type 1 and bitmap fonts have no name table).
+struct FamilyFacts {
+    enum class Format { Unknown, TrueType, OpenTypeCff, Type1, Bitmap };
+
+    Format format = Format::Unknown;
+    int faceCount = 0;
+    QStringList styles; // each style once, in the order the faces came
+    QString version;
+    QString designer;
+    QString vendor;
+    QString licence; // the licence's first line
+    QString licenceUrl;
+    QString file; // of the regular face, or the first one
+
+    friend bool operator==(const FamilyFacts &, const FamilyFacts &) = default;
+};
+
+// One face of a family: its file and its index in that file.
+struct FaceFile {
+    QString file;
+    int index = 0;
+    friend bool operator==(const FaceFile &, const FaceFile &) = default;
+};
+
+// Where the facts of a family come from: read from its files when first asked
+// for, never while the lists are filled.
+class FontFacts {
+    Q_DISABLE_COPY(FontFacts)
+
+public:
+    FontFacts() = default;
+    virtual ~FontFacts();
+    // nullopt when no installed face carries the name.
+    virtual std::optional<FamilyFacts> factsOf(const QString &family) const = 0;
+};

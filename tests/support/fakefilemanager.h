@@ -1,0 +1,15 @@
+#pragma once
+
+#include "window/filemanager.h"
+
+#include <QStringList>
+
+// Remembers each file it was asked to show.
+class FakeFileManager : public Typeloom::FileManager {
+public:
+    const QStringList &shown() const { return m_shown; }
+    void showFile(const QString &path) override { m_shown.append(path); }
+
+private:
+    QStringList m_shown;
+};
