@@ -76,6 +76,12 @@ int main(int argc, char **argv) {
         TerminationSignals termination;
         closeWhenSessionEnds(termination, typeloom->form());
         typeloom->form().show();
+        // Opened once the window is up, so that what they ask comes over it.
+        const QStringList files = commandLine.fontFiles();
+        if (!files.isEmpty())
+            QMetaObject::invokeMethod(
+                &typeloom->form(), [&typeloom, files] { typeloom->openFontFiles(files); },
+                Qt::QueuedConnection);
         status = QApplication::exec();
     }
     // A save that failed on the way out must not pass for a clean exit.

@@ -3,6 +3,7 @@
 #include "app/systemfonts.h"
 #include "fontbackend/fontconfigcatalogue.h"
 #include "fontbackend/fontconfigfontfacts.h"
+#include "fontbackend/fontconfigfontfiles.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "fontbackend/fontconfigloadcheck.h"
 #include "printing/qtprinter.h"
@@ -17,6 +18,7 @@ Services Services::system(SystemFonts &fonts) {
     services.installedFonts =
         std::make_unique<FontconfigInstalledFonts>(fonts.library(), fonts.qtFonts());
     services.fontFacts = std::make_unique<FontconfigFontFacts>(fonts.library());
+    services.fontFiles = std::make_unique<FontconfigFontFiles>(fonts.library());
     services.messageBox = std::make_unique<QtMessageBox>();
     services.clipboard = std::make_unique<QtClipboard>();
     services.fileManager = std::make_unique<DesktopFileManager>();

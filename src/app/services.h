@@ -2,6 +2,7 @@
 
 #include "fontbackend/fontcatalogue.h"
 #include "fontbackend/fontfacts.h"
+#include "fontbackend/fontfiles.h"
 #include "fontbackend/fontloadcheck.h"
 #include "fontbackend/installedfonts.h"
 #include "printing/pdffiledialog.h"
@@ -24,6 +25,8 @@ struct Services {
     std::unique_ptr<InstalledFonts> installedFonts{};
     // What the font lists' tooltips tell of a family, and where its file is.
     std::unique_ptr<FontFacts> fontFacts{};
+    // Font files opened in this run.
+    std::unique_ptr<FontFiles> fontFiles{};
     std::unique_ptr<Typeloom::MessageBox> messageBox{};
     std::unique_ptr<Typeloom::Clipboard> clipboard{};
     std::unique_ptr<Typeloom::FileManager> fileManager{};

@@ -14,6 +14,7 @@
 #include "fonts/favoritescontroller.h"
 #include "fonts/fontdetails.h"
 #include "fonts/fontfilecommands.h"
+#include "fonts/fontfileopener.h"
 #include "fonts/previewcontroller.h"
 #include "fonts/quickmatchcontroller.h"
 #include "printing/chrmapprintout.h"
@@ -49,8 +50,14 @@ TypeloomApp::TypeloomApp(Services services)
     , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox))
     , m_fontDetails(
           std::make_unique<FontDetails>(*m_form->fntLst, *m_form->lstQM, *m_services.fontFacts))
+    , m_fontInstaller(
+          std::make_unique<FontInstaller>(*m_form, *m_services.fontFiles, *m_services.messageBox))
+    , m_fontFileOpener(std::make_unique<FontFileOpener>(*m_form, *m_services.catalogue,
+                                                        *m_categories, *m_services.fontFiles,
+                                                        *m_fontInstaller, *m_services.messageBox))
     , m_fontFileCommands(std::make_unique<FontFileCommands>(
-          *m_form, *m_services.fontFacts, *m_services.fileManager, *m_services.clipboard)) {
+          *m_form, *m_services.fontFacts, *m_services.fileManager, *m_services.clipboard,
+          *m_fontInstaller, *m_fontFileOpener)) {
     // The printer selection lists this run's printers collection and tells
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;
@@ -79,6 +86,10 @@ std::unique_ptr<TypeloomApp> TypeloomApp::startOnSystemServices(SystemFonts &fon
     auto typeloom = std::make_unique<TypeloomApp>(Services::system(fonts));
     typeloom->load();
     return typeloom;
+}
+
+void TypeloomApp::openFontFiles(const QStringList &paths) {
+    m_fontFileOpener->OpenFontFiles(paths);
 }
 
 void TypeloomApp::load() {

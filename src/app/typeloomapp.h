@@ -11,6 +11,8 @@ class ClipboardCommands;
 class FavoritesController;
 class FontDetails;
 class FontFileCommands;
+class FontFileOpener;
+class FontInstaller;
 class HelpCommands;
 class LayoutController;
 class Lifecycle;
@@ -42,9 +44,12 @@ public:
     FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
     HelpCommands &help() { return *m_help; }
     FontFileCommands &fontFileCommands() { return *m_fontFileCommands; }
+    FontFileOpener &fontFileOpener() { return *m_fontFileOpener; }
 
     // Brings the window's state into being; the caller shows the window.
     void load();
+    // Opens font files for this run, as a drop on the window does.
+    void openFontFiles(const QStringList &paths);
 
     // The program's own start-up on the desktop's real services, once the
     // QApplication exists: names the application after the version record
@@ -69,5 +74,7 @@ private:
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::unique_ptr<HelpCommands> m_help;
     std::unique_ptr<FontDetails> m_fontDetails;
+    std::unique_ptr<FontInstaller> m_fontInstaller;
+    std::unique_ptr<FontFileOpener> m_fontFileOpener;
     std::unique_ptr<FontFileCommands> m_fontFileCommands;
 };

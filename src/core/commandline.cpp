@@ -25,6 +25,11 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(tr("Browse, preview and compare the installed fonts."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
+    m_parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        tr("Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed "
+           "for this run, and can be installed for your account."),
+        QStringLiteral("[FILE...]"));
 }
 
 void CommandLine::answerHelpOrVersion(int &argc, char **argv) {
@@ -45,11 +50,6 @@ void CommandLine::answerHelpOrVersion(int &argc, char **argv) {
 bool CommandLine::acceptRemaining(const QStringList &arguments) {
     if (!m_parser.parse(arguments)) {
         printError(m_parser.errorText());
-        return false;
-    }
-    if (!m_parser.positionalArguments().isEmpty()) {
-        printError(tr("Unexpected argument '%1': Typeloom opens no files.")
-                       .arg(m_parser.positionalArguments().constFirst()));
         return false;
     }
     return true;

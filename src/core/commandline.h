@@ -4,9 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-// The program's command line: --help and --version, nothing else. Both are
-// answered before the window system is opened, so they work without a
-// display.
+// The program's command line: --help, --version and the font files to open.
+// The first two are answered before the window system is opened, so they work
+// without a display.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
@@ -21,6 +21,8 @@ public:
     // system's own options (-platform, -style...): anything left but our
     // options is an error. Returns false after printing it to stderr.
     bool acceptRemaining(const QStringList &arguments);
+    // The font files named after the options, once acceptRemaining took them.
+    QStringList fontFiles() const { return m_parser.positionalArguments(); }
 
 private:
     QCommandLineParser m_parser;

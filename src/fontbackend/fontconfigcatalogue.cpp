@@ -1,4 +1,5 @@
 #include "fontbackend/fontconfigcatalogue.h"
+#include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/fontkinds.h"
 
@@ -21,6 +22,13 @@ QList<FontFamilyRecord> FontconfigCatalogue::families() const {
             if (name.listed && !name.text.isEmpty())
                 collector.add(QString::fromUtf8(name.text), fontType, symbol);
         });
+    }
+    // Files opened in this run are listed beside the installed faces.
+    for (FcPattern *opened : m_library.openedFiles().all()) {
+        const FaceTable::Entry face = faceEntryOf(opened);
+        for (const FaceTable::Name &name : face.names)
+            if (name.listed && !name.text.isEmpty())
+                collector.add(QString::fromUtf8(name.text), face.fontType, face.symbol);
     }
     m_families = collector.records();
     m_generation = m_library.generation();

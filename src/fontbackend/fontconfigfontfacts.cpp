@@ -27,7 +27,13 @@ std::optional<FamilyFacts> FontconfigFontFacts::factsOf(const QString &family) c
     const QList<FaceFile> faces = m_library.faceFilesOf(family);
     if (faces.isEmpty())
         return std::nullopt;
-    return *m_known.insert(key, read(faces));
+    FamilyFacts facts = read(faces);
+    if (m_library.isOpenedFamily(family)) {
+        const QList<FaceFile> installed = m_library.installedFaceFilesOf(family);
+        if (!installed.isEmpty())
+            facts.installedFile = installed.constFirst().file;
+    }
+    return *m_known.insert(key, facts);
 }
 
 FamilyFacts FontconfigFontFacts::read(const QList<FaceFile> &faces) const {

@@ -3,6 +3,7 @@
 #include "fontbackend/fontconfigfaceentry.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,16 +170,24 @@ void FontconfigLibrary::save() const {
 }
 
 bool FontconfigLibrary::hasFamily(const QString &family) const {
+    if (isOpenedFamily(family))
+        return true;
     return !facesNamed(family.toUtf8()).empty();
 }
 
 bool FontconfigLibrary::hasOutlineFamily(const QString &family) const {
+    const QList<FcPattern *> opened = m_opened.facesOf(family);
+    if (!opened.isEmpty())
+        return std::any_of(opened.cbegin(), opened.cend(), fc::isOutline);
     const std::vector<quint32> faces = facesNamed(family.toUtf8());
     return std::any_of(faces.cbegin(), faces.cend(),
                        [this](quint32 face) { return m_table.outline(face); });
 }
 
 QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
+    const QList<FcPattern *> opened = m_opened.facesOf(family);
+    if (!opened.isEmpty())
+        return opened;
     QList<FcPattern *> faces;
     for (const quint32 face : facesNamed(family.toUtf8()))
         faces.append(patternOf(face));
@@ -186,10 +195,45 @@ QList<FcPattern *> FontconfigLibrary::facesOf(const QString &family) const {
 }
 
 QList<FaceFile> FontconfigLibrary::faceFilesOf(const QString &family) const {
+    const QList<FcPattern *> opened = m_opened.facesOf(family);
+    if (opened.isEmpty())
+        return installedFaceFilesOf(family);
+    QList<FaceFile> files;
+    for (FcPattern *face : opened) {
+        int index = 0;
+        FcPatternGetInteger(face, FC_INDEX, 0, &index);
+        files.append({fc::stringOf(face, FC_FILE), index});
+    }
+    return files;
+}
+
+QList<FaceFile> FontconfigLibrary::installedFaceFilesOf(const QString &family) const {
     QList<FaceFile> files;
     for (const quint32 face : facesNamed(family.toUtf8()))
         files.append({QFile::decodeName(m_table.file(face).toByteArray()), m_table.index(face)});
     return files;
+}
+
+std::optional<QStringList> FontconfigLibrary::openFile(const QString &path, QString *errorString) {
+    if (!isLoaded()) {
+        if (errorString)
+            *errorString = QCoreApplication::translate(
+                "FontconfigLibrary", "fontconfig could not load its configuration.");
+        return std::nullopt;
+    }
+    std::optional<QStringList> families = m_opened.open(path, m_rules.get(), errorString);
+    if (families)
+        ++m_generation;
+    return families;
+}
+
+void FontconfigLibrary::closeFile(const QString &path) {
+    m_opened.close(path);
+    ++m_generation;
+}
+
+bool FontconfigLibrary::isOpenedFamily(const QString &family) const {
+    return !m_opened.isEmpty() && !m_opened.facesOf(family).isEmpty();
 }
 
 const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() const {

@@ -3,6 +3,7 @@
 #include "core/facetable.h"
 #include "fontbackend/fontconfighandles.h"
 #include "fontbackend/fontfacts.h"
+#include "fontbackend/openedfontfiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -61,6 +62,18 @@ public:
     // The files and indexes of the same faces, in the set's order, from the
     // table alone: no file is read.
     QList<FaceFile> faceFilesOf(const QString &family) const;
+    // The files of the family's installed faces, whether or not a file
+    // opened in this run holds the family too.
+    QList<FaceFile> installedFaceFilesOf(const QString &family) const;
+
+    // Font files opened in this run join the set until it ends. Their faces
+    // are found before the installed ones of the same name, by every lookup
+    // above. The listed families of the file, or nullopt with the reason.
+    std::optional<QStringList> openFile(const QString &path, QString *errorString = nullptr);
+    void closeFile(const QString &path);
+    // Whether the family's faces come from a file opened in this run.
+    bool isOpenedFamily(const QString &family) const;
+    const OpenedFontFiles &openedFiles() const { return m_opened; }
 
 private:
     // One family name of one face, by a hash of the name as fontconfig folds
@@ -92,4 +105,5 @@ private:
     // The faces read so far, by their place in the table.
     mutable std::unordered_map<quint32, fc::PatternPtr> m_patterns;
     int m_generation = 0;
+    OpenedFontFiles m_opened;
 };

@@ -20,6 +20,9 @@ struct FamilyFacts {
     QString licence; // the licence's first line
     QString licenceUrl;
     QString file; // of the regular face, or the first one
+    // For a family opened from a file of its own while another version is
+    // installed: the installed version's file.
+    QString installedFile;
 
     friend bool operator==(const FamilyFacts &, const FamilyFacts &) = default;
 };

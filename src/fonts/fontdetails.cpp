@@ -71,6 +71,8 @@ QString FontDetailsText::describe(const FamilyFacts &facts) {
     addLine(lines, tr("License address: %1"), facts.licenceUrl);
     if (!facts.file.isEmpty())
         lines.append(tr("File: %1").arg(facts.file));
+    if (!facts.installedFile.isEmpty())
+        lines.append(tr("Installed file: %1").arg(facts.installedFile));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -11,9 +11,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMenuBar>
+#include <QMimeData>
 
 using namespace Typeloom;
 
@@ -90,6 +93,8 @@ frmTypeloom::frmTypeloom(QWidget *parent)
     setWindowIcon(programIcon());
     setFont(defaultFont());
     m_drawingFont = font();
+    // Font files dropped anywhere on the window are opened.
+    setAcceptDrops(true);
 
     m_clientArea = new QWidget(this);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
@@ -401,9 +406,10 @@ void frmTypeloom::buildMenus() {
              {3, QStringLiteral("Remove")},
              {4, QStringLiteral("-")},
              {OpenContainingFolderEntry, tr("Open Containing Folder")},
-             {CopyFilePathEntry, tr("Copy File Path")}});
-    for (const int entry :
-         {AddFavoriteEntry, RemoveFavoriteEntry, OpenContainingFolderEntry, CopyFilePathEntry})
+             {CopyFilePathEntry, tr("Copy File Path")},
+             {InstallForMeEntry, tr("Install for Me")}});
+    for (const int entry : {AddFavoriteEntry, RemoveFavoriteEntry, OpenContainingFolderEntry,
+                            CopyFilePathEntry, InstallForMeEntry})
         mnuFavorites(entry)->setEnabled(false);
 
     for (MenuItem *title : {mnuFile, mnuEdit, mnuView, mnuHelp})
@@ -462,6 +468,33 @@ void frmTypeloom::closeEvent(QCloseEvent *event) {
         Q_EMIT unloaded();
     }
     event->accept();
+}
+
+namespace {
+
+QStringList localFilesOf(const QMimeData *data) {
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void frmTypeloom::dragEnterEvent(QDragEnterEvent *event) {
+    if (!localFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmTypeloom::dropEvent(QDropEvent *event) {
+    const QStringList files = localFilesOf(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Q_EMIT filesDropped(files);
 }
 
 void frmTypeloom::setVisible(bool visible) {

@@ -89,7 +89,8 @@ public:
         AddFavoriteEntry = 1,
         RemoveFavoriteEntry = 3,
         OpenContainingFolderEntry = 5,
-        CopyFilePathEntry = 6
+        CopyFilePathEntry = 6,
+        InstallForMeEntry = 7
     };
     // lblF(0) to lblF(9) are "0" to "9", lblF(10) to lblF(35) are "A" to "Z".
     static constexpr int kJumpLabelCount = 36;
@@ -154,10 +155,14 @@ Q_SIGNALS:
     void queryUnload();
     void unloaded();
     void resized();
+    // Local files dropped on the window, to be opened as fonts.
+    void filesDropped(const QStringList &paths);
 
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -60,6 +60,7 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
                                               "version and exit.");
     QTest::newRow("-h") << args({"-h"})
                         << QStringLiteral("Browse, preview and compare the installed fonts.");
+    QTest::newRow("--help names the files") << args({"--help"}) << QStringLiteral("Arguments:");
     // The window system's options are not known before it is opened.
     QTest::newRow("beside a Qt option")
         << args({"-style", "Fusion", "--version"}) << QStringLiteral("Typeloom 3.8.0");
@@ -79,7 +80,6 @@ void TestCommandLine::unknownArgumentsAreRefused_data() {
     QTest::addColumn<QString>("error");
 
     QTest::newRow("unknown option") << args({"--fonts"}) << QStringLiteral("fonts");
-    QTest::newRow("a file") << args({"sample.ttf"}) << QStringLiteral("sample.ttf");
 }
 
 void TestCommandLine::unknownArgumentsAreRefused() {

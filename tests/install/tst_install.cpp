@@ -145,8 +145,11 @@ void TestInstall::desktopEntryIsValidAndLaunchesTheProgram() {
     const QHash<QString, QString> entry = desktopEntry(path);
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Typeloom"));
-    // The program opens no files, so the launcher passes none.
-    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("typeloom"));
+    // A file manager hands the program the font files it opens.
+    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("typeloom %F"));
+    const QStringList types = entry.value(QStringLiteral("MimeType")).split(QLatin1Char(';'));
+    for (const char *type : {"font/ttf", "font/otf", "font/collection", "application/x-font-type1"})
+        QVERIFY2(types.contains(QLatin1String(type)), type);
     QCOMPARE(entry.value(QStringLiteral("Icon")), kAppId);
     const QStringList categories =
         entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'));

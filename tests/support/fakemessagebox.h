@@ -16,16 +16,19 @@ public:
     };
 
     void setAnswer(Answer answer) { m_answer = answer; }
+    // Answers for the next boxes, in order, before the set answer again.
+    void queueAnswers(const QList<Answer> &answers) { m_queued += answers; }
     const QList<Shown> &shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
 
     Answer show(QWidget *parent, const QString &text, Buttons buttons, Icon icon,
                 const QString &title) override {
         m_shown.append({parent, text, buttons, icon, title});
-        return m_answer;
+        return m_queued.isEmpty() ? m_answer : m_queued.takeFirst();
     }
 
 private:
     Answer m_answer = Answer::No;
+    QList<Answer> m_queued;
     QList<Shown> m_shown;
 };

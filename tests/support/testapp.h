@@ -12,6 +12,7 @@
 #include "support/fakefilemanager.h"
 #include "support/fakefontcatalogue.h"
 #include "support/fakefontfacts.h"
+#include "support/fakefontfiles.h"
 #include "support/fakeinstalledfonts.h"
 #include "support/fakemessagebox.h"
 #include "support/fakeprinters.h"
@@ -118,6 +119,8 @@ private:
             services.clipboard = std::make_unique<FakeClipboard>();
         if (!services.fontFacts)
             services.fontFacts = std::make_unique<FakeFontFacts>();
+        if (!services.fontFiles)
+            services.fontFiles = std::make_unique<FakeFontFiles>();
         if (!services.fileManager)
             services.fileManager = std::make_unique<FakeFileManager>();
         if (!services.printers) {
