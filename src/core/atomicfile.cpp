@@ -31,14 +31,23 @@ std::optional<QString> finalTarget(const QString &path) {
     return info.filePath();
 }
 
-// A buffered write can report success for bytes that only the flush finds no
-// room for, and the sync can fail in turn; the temporary file is kept only
-// when every step got its bytes onto the disk.
+// The bytes go straight to the descriptor, so that a failing write gives
+// its own reason ("No space left on device", "File too large") rather than
+// the "Unknown error" of a buffered flush. The sync can fail in turn; the
+// temporary file is kept only when every step got its bytes onto the disk.
 bool writeAndSync(QSaveFile &file, const QByteArray &bytes, QString *errorString) {
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(errorString, file.errorString());
+    const int fd = file.handle();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(errorString, qt_error_string(wrote < 0 ? errno : EIO));
+        done += wrote;
+    }
     // EINVAL: a file system that cannot sync at all; its writes were checked.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+    if (::fsync(fd) != 0 && errno != EINVAL)
         return fail(errorString, qt_error_string(errno));
     return true;
 }
@@ -56,7 +65,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
         return fail(errorString, QStringLiteral("%1 is not a regular file").arg(*target));
 
     QSaveFile file(*target);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(errorString, file.errorString());
     if (!writeAndSync(file, bytes, errorString)) {
         file.cancelWriting();
