@@ -4,6 +4,7 @@
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
+#include "core/atomicfile.h"
 #include "core/globals.h"
 #include "core/numerictext.h"
 #include "core/version.h"
@@ -15,6 +16,8 @@
 #include "storage/modhome.h"
 #include "storage/modsect.h"
 #include "window/frmtypeloom.h"
+
+#include <cstdio>
 
 using namespace Typeloom;
 
@@ -54,6 +57,7 @@ void Lifecycle::Load() {
     m_form.mnuFiles(frmTypeloom::PrintEntry)->setEnabled(m_form.WasPrinterAvailable());
 
     modHome::SetStoragePaths();
+    removeSaveLeftovers();
     modPrints::ApplyProgramPrinter(m_printer);
     modLoadRes::LoadResTexts(m_form.controls());
 
@@ -84,6 +88,18 @@ void Lifecycle::Unload() {
     keepPosition(false);
     m_form.oPosition.reset();
     setJumpLabelCursors(false);
+}
+
+// A copy of the program killed in the middle of a save can leave the
+// temporary of that save beside the file; nothing else would ever remove it.
+void Lifecycle::removeSaveLeftovers() {
+    for (const QString &file :
+         {favoritesFile::favoritesFilePath(globals::sStoragePath), globals::sSettingsFile}) {
+        QString error;
+        if (!removeLeftTemporaries(file, &error))
+            std::fprintf(stderr, "Typeloom: the temporary files beside %s stay: %s\n",
+                         qPrintable(file), qPrintable(error));
+    }
 }
 
 void Lifecycle::restoreSize(ScrollBar &bar, const QString &key) {

@@ -49,6 +49,7 @@ Q_SIGNALS:
     void companyCreated(clsCompany &company);
 
 private:
+    void removeSaveLeftovers();
     void restoreSize(Typeloom::ScrollBar &bar, const QString &key);
     void saveSize(const Typeloom::ScrollBar &bar, const QString &key);
     void recordSaveFailure(const QString &file, const QString &reason);

@@ -1,7 +1,11 @@
 #include "core/atomicfile.h"
 
+#include "core/filelock.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -52,6 +56,28 @@ bool writeAndSync(QSaveFile &file, const QByteArray &bytes, QString *errorString
     return true;
 }
 
+// QSaveFile falls back to a named temporary, the file's name followed by
+// QTemporaryFile's ".XXXXXX", whose six places it fills with ASCII letters.
+QStringList leftTemporaries(const QString &path) {
+    const QFileInfo info(path);
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
+    const QDir folder = info.absoluteDir();
+    QStringList found;
+    const QStringList candidates =
+        folder.entryList({info.fileName() + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : candidates) {
+        struct stat status {};
+        const QString candidate = folder.filePath(name);
+        if (ours.match(name).hasMatch() &&
+            ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
+            S_ISREG(status.st_mode))
+            found.append(candidate);
+    }
+    return found;
+}
+
 } // namespace
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *errorString) {
@@ -73,6 +99,22 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     }
     if (!file.commit())
         return fail(errorString, file.errorString());
+    return true;
+}
+
+bool removeLeftTemporaries(const QString &path, QString *errorString) {
+    // Looked for first without the lock, so that a start with nothing to
+    // remove makes no lock file.
+    if (leftTemporaries(path).isEmpty())
+        return true;
+    const std::unique_ptr<QLockFile> lock = lockForUpdate(path, errorString);
+    if (!lock)
+        return false;
+    for (const QString &temporary : leftTemporaries(path)) {
+        if (::unlink(QFile::encodeName(temporary).constData()) != 0 && errno != ENOENT)
+            return fail(errorString,
+                        QStringLiteral("%1: %2").arg(temporary, qt_error_string(errno)));
+    }
     return true;
 }
 

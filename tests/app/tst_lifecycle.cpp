@@ -128,6 +128,7 @@ private Q_SLOTS:
     void firstAndSecondRunAgree();
     void sizesFavouritesAndPlaceSurvive();
     void secondCopyKeepsFirstCopysChanges();
+    void startRemovesWhatAKilledSaveLeft();
     void unusableSettings_data();
     void unusableSettings();
     void everyWayOfClosingSavesOnce_data();
@@ -210,6 +211,34 @@ void TestLifecycle::sizesFavouritesAndPlaceSurvive() {
     QCOMPARE(second.form().hscF->value(), 12);
     QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
     QCOMPARE(second.form().size(), QSize(700, 520));
+}
+
+// A copy killed during its exit save can leave QSaveFile's temporary beside
+// the favourites or the settings; the next start removes those, and only
+// those.
+void TestLifecycle::startRemovesWhatAKilledSaveLeft() {
+    QStringList left;
+    QStringList kept;
+    {
+        Run first = start();
+        first.form().List1->addItem(QStringLiteral("Beta"));
+        QVERIFY(first.form().vscVS->setValueChecked(20));
+        first.form().close();
+        left = {favoritesFilePath() + QStringLiteral(".AbCdEf"),
+                globals::sSettingsFile + QStringLiteral(".ZyXwVu")};
+        kept = {favoritesFilePath() + QStringLiteral(".backup1"),
+                globals::sSettingsFile + QStringLiteral(".1a2b3c")};
+    }
+    for (const QString &path : left + kept)
+        QVERIFY(testFiles::writeBytes(path, "half"));
+
+    Run second = start();
+    for (const QString &path : left)
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
+    QCOMPARE(second.form().vscVS->value(), 20);
 }
 
 // Two copies of the program run at once on the same storage folder. Each
