@@ -16,6 +16,9 @@
 #include "storage/modhome.h"
 #include "storage/modsect.h"
 #include "window/frmtypeloom.h"
+#include "window/messagebox.h"
+
+#include <QDir>
 
 #include <cstdio>
 
@@ -33,12 +36,13 @@ constexpr qint32 kSecondSize = 619;
 } // namespace
 
 Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, Printer &printer,
-                     const PrinterCollection &printers, QObject *parent)
+                     const PrinterCollection &printers, MessageBox &messageBox, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_favorites(favorites)
     , m_printer(printer)
-    , m_printers(printers) {
+    , m_printers(printers)
+    , m_messageBox(messageBox) {
     // The window raises these once, on the first close, however it was closed.
     connect(&m_form, &frmTypeloom::queryUnload, this, &Lifecycle::QueryUnload);
     connect(&m_form, &frmTypeloom::unloaded, this, &Lifecycle::Unload);
@@ -88,6 +92,13 @@ void Lifecycle::Unload() {
     keepPosition(false);
     m_form.oPosition.reset();
     setJumpLabelCursors(false);
+    if (!m_sessionEnding)
+        showSaveFailures();
+}
+
+void Lifecycle::endSession() {
+    m_sessionEnding = true;
+    m_form.close();
 }
 
 // A copy of the program killed in the middle of a save can leave the
@@ -133,6 +144,28 @@ void Lifecycle::recordSaveFailure(const QString &file, const QString &reason) {
     const QString failure = QStringLiteral("could not save %1: %2").arg(file, reason);
     if (!m_saveFailures.contains(failure))
         m_saveFailures.append(failure);
+    const auto sameFile = [&file](const std::pair<QString, QString> &unsaved) {
+        return unsaved.first == file;
+    };
+    if (std::none_of(m_unsavedFiles.cbegin(), m_unsavedFiles.cend(), sameFile))
+        m_unsavedFiles.append({file, reason});
+}
+
+// One box for all of them, shown while the window is still there.
+void Lifecycle::showSaveFailures() {
+    if (m_unsavedFiles.isEmpty())
+        return;
+    QStringList paragraphs;
+    for (const auto &[file, reason] : std::as_const(m_unsavedFiles)) {
+        QString why = reason;
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        paragraphs.append(tr("\"%1\" could not be saved: %2.\nThe changes this run made to it "
+                             "were not kept.")
+                              .arg(QDir::toNativeSeparators(file), why));
+    }
+    m_messageBox.show(&m_form, paragraphs.join(QStringLiteral("\n\n")), MessageBox::Buttons::Ok,
+                      MessageBox::Icon::Warning, globals::sExeName);
 }
 
 void Lifecycle::setJumpLabelCursors(bool pointingHand) {
