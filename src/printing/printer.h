@@ -110,4 +110,7 @@ public:
     // calls this before it runs a failed step again, so that the step tries
     // to open the document once more.
     virtual void RetryDocument() {}
+    // Whether the document could not be opened, so that the printout draws
+    // nothing more; a printout that goes on past failed steps stops then.
+    virtual bool DocumentRefused() const { return false; }
 };

@@ -70,6 +70,7 @@ public:
     PrinterStatus NewPage() override;
     PrinterStatus EndDoc() override;
     void RetryDocument() override;
+    bool DocumentRefused() const override { return m_document == Document::Refused; }
 
 private:
     // Refused: the document could not be opened; like Discarded, nothing is

@@ -8,6 +8,7 @@
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "pdftools.h"
 #include "printing/chrmapprintout.h"
+#include "printing/fixedpitchlist.h"
 #include "printing/qtprinter.h"
 #include "support/fakeprinters.h"
 #include "support/programfonts.h"
@@ -233,7 +234,14 @@ private Q_SLOTS:
 
     // A pipe where the PDF should go is refused without being opened: with
     // no reader or writer on it, opening it to write would block the window.
+    // Either printout tells it once and asks for no other file.
+    void pipeInPlaceOfTheFile_data() {
+        QTest::addColumn<bool>("fixedPitchList"); // else the character map
+        QTest::newRow("character map") << false;
+        QTest::newRow("fixed-pitch list") << true;
+    }
     void pipeInPlaceOfTheFile() {
+        QFETCH(bool, fixedPitchList);
         const QString pipe = folder(u"pipe"_s) + u"/map.pdf"_s;
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         m_fileDialog.path = pipe;
@@ -241,9 +249,16 @@ private Q_SLOTS:
         bool queuedEventRan = false;
         QTimer::singleShot(0, this, [&queuedEventRan] { queuedEventRan = true; });
         QtPrinter printer(m_printers, m_fileDialog, m_fonts);
-        printMap(printer);
+        if (fixedPitchList) {
+            m_form.fntLst->clear();
+            m_form.fntLst->addItems({u"DejaVu Sans Mono"_s, u"Liberation Mono"_s});
+            FixedPitchList(m_form, printer, m_fonts, m_messages).PrintFixedPitchFonts();
+        } else {
+            printMap(printer);
+        }
 
         QCOMPARE(m_messages.texts.size(), 1);
+        QCOMPARE(m_fileDialog.asked, 1);
         const QString text = m_messages.texts.first();
         QVERIFY2(text.contains(u"\""_s + pipe + u"\""_s), qPrintable(text));
         QVERIFY2(text.contains(u"not a regular file"_s), qPrintable(text));
