@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,10 +58,22 @@ bool writeAndSync(QSaveFile &file, const QByteArray &bytes, QString *errorString
 
 // QSaveFile falls back to a named temporary, the file's name followed by
 // QTemporaryFile's ".XXXXXX", whose six places it fills with ASCII letters.
+constexpr qsizetype kTemporarySuffixLength = 6;
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isTemporaryName(const QString &name, const QString &fileName) {
+    if (name.size() != fileName.size() + 1 + kTemporarySuffixLength ||
+        !name.startsWith(fileName + u'.'))
+        return false;
+    const QStringView suffix = QStringView(name).last(kTemporarySuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), isAsciiLetter);
+}
+
 QStringList leftTemporaries(const QString &path) {
     const QFileInfo info(path);
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z]{6}")));
     const QDir folder = info.absoluteDir();
     QStringList found;
     const QStringList candidates =
@@ -70,7 +82,7 @@ QStringList leftTemporaries(const QString &path) {
     for (const QString &name : candidates) {
         struct stat status {};
         const QString candidate = folder.filePath(name);
-        if (ours.match(name).hasMatch() &&
+        if (isTemporaryName(name, info.fileName()) &&
             ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
             S_ISREG(status.st_mode))
             found.append(candidate);
@@ -110,7 +122,9 @@ bool removeLeftTemporaries(const QString &path, QString *errorString) {
     const std::unique_ptr<QLockFile> lock = lockForUpdate(path, errorString);
     if (!lock)
         return false;
-    for (const QString &temporary : leftTemporaries(path)) {
+    // Listed again under the lock: a copy may have finished its save since.
+    const QStringList left = leftTemporaries(path);
+    for (const QString &temporary : left) {
         if (::unlink(QFile::encodeName(temporary).constData()) != 0 && errno != ENOENT)
             return fail(errorString,
                         QStringLiteral("%1: %2").arg(temporary, qt_error_string(errno)));

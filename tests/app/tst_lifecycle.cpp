@@ -229,13 +229,14 @@ void TestLifecycle::startRemovesWhatAKilledSaveLeft() {
         kept = {favoritesFilePath() + QStringLiteral(".backup1"),
                 globals::sSettingsFile + QStringLiteral(".1a2b3c")};
     }
-    for (const QString &path : left + kept)
+    const QStringList all = left + kept;
+    for (const QString &path : all)
         QVERIFY(testFiles::writeBytes(path, "half"));
 
     Run second = start();
-    for (const QString &path : left)
+    for (const QString &path : std::as_const(left))
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
-    for (const QString &path : kept)
+    for (const QString &path : std::as_const(kept))
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
     QCOMPARE(second.form().vscVS->value(), 20);
