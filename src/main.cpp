@@ -39,14 +39,17 @@ std::optional<QByteArray> missingDisplay() {
 }
 
 // Logout, shutdown and kill close the window just as its close box does, so
-// the favourites and the sizes are saved. The window runs that path only on
-// its first close, so a second request on the way out is harmless. Exiting
-// afterwards ends any dialog's event loop that would keep the program alive.
-void closeWhenSessionEnds(TerminationSignals &termination, frmTypeloom &form) {
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &form, [&form] {
-        form.close();
-        QCoreApplication::exit(EXIT_SUCCESS);
-    });
+// the favourites and the sizes are saved, but a save that fails is told on the
+// standard error only: no box may hold up the end of the session. The window
+// runs that path only on its first close, so a second request on the way out
+// is harmless. Exiting afterwards ends any dialog's event loop that would keep
+// the program alive.
+void closeWhenSessionEnds(TerminationSignals &termination, Lifecycle &lifecycle) {
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &lifecycle,
+                     [&lifecycle] {
+                         lifecycle.endSession();
+                         QCoreApplication::exit(EXIT_SUCCESS);
+                     });
     if (!termination.listen())
         qWarning().noquote() << termination.errorString();
 }
@@ -74,7 +77,7 @@ int main(int argc, char **argv) {
         // save, and the default action ends the start-up at once. A request
         // that comes before the window is shown waits for the event loop.
         TerminationSignals termination;
-        closeWhenSessionEnds(termination, typeloom->form());
+        closeWhenSessionEnds(termination, typeloom->lifecycle());
         typeloom->form().show();
         // Opened once the window is up, so that what they ask comes over it.
         const QStringList files = commandLine.fontFiles();

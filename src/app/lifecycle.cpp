@@ -4,6 +4,7 @@
 #include "components/clscompany.h"
 #include "components/clswindowposition.h"
 #include "components/componentfactory.h"
+#include "core/atomicfile.h"
 #include "core/globals.h"
 #include "core/numerictext.h"
 #include "core/version.h"
@@ -15,6 +16,11 @@
 #include "storage/modhome.h"
 #include "storage/modsect.h"
 #include "window/frmtypeloom.h"
+#include "window/messagebox.h"
+
+#include <QDir>
+
+#include <cstdio>
 
 using namespace Typeloom;
 
@@ -30,12 +36,13 @@ constexpr qint32 kSecondSize = 619;
 } // namespace
 
 Lifecycle::Lifecycle(frmTypeloom &form, FavoritesController &favorites, Printer &printer,
-                     const PrinterCollection &printers, QObject *parent)
+                     const PrinterCollection &printers, MessageBox &messageBox, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_favorites(favorites)
     , m_printer(printer)
-    , m_printers(printers) {
+    , m_printers(printers)
+    , m_messageBox(messageBox) {
     // The window raises these once, on the first close, however it was closed.
     connect(&m_form, &frmTypeloom::queryUnload, this, &Lifecycle::QueryUnload);
     connect(&m_form, &frmTypeloom::unloaded, this, &Lifecycle::Unload);
@@ -54,6 +61,7 @@ void Lifecycle::Load() {
     m_form.mnuFiles(frmTypeloom::PrintEntry)->setEnabled(m_form.WasPrinterAvailable());
 
     modHome::SetStoragePaths();
+    removeSaveLeftovers();
     modPrints::ApplyProgramPrinter(m_printer);
     modLoadRes::LoadResTexts(m_form.controls());
 
@@ -84,6 +92,25 @@ void Lifecycle::Unload() {
     keepPosition(false);
     m_form.oPosition.reset();
     setJumpLabelCursors(false);
+    if (!m_sessionEnding)
+        showSaveFailures();
+}
+
+void Lifecycle::endSession() {
+    m_sessionEnding = true;
+    m_form.close();
+}
+
+// A copy of the program killed in the middle of a save can leave the
+// temporary of that save beside the file; nothing else would ever remove it.
+void Lifecycle::removeSaveLeftovers() {
+    for (const QString &file :
+         {favoritesFile::favoritesFilePath(globals::sStoragePath), globals::sSettingsFile}) {
+        QString error;
+        if (!removeLeftTemporaries(file, &error))
+            std::fprintf(stderr, "Typeloom: the temporary files beside %s stay: %s\n",
+                         qPrintable(file), qPrintable(error));
+    }
 }
 
 void Lifecycle::restoreSize(ScrollBar &bar, const QString &key) {
@@ -117,6 +144,28 @@ void Lifecycle::recordSaveFailure(const QString &file, const QString &reason) {
     const QString failure = QStringLiteral("could not save %1: %2").arg(file, reason);
     if (!m_saveFailures.contains(failure))
         m_saveFailures.append(failure);
+    const auto sameFile = [&file](const std::pair<QString, QString> &unsaved) {
+        return unsaved.first == file;
+    };
+    if (std::none_of(m_unsavedFiles.cbegin(), m_unsavedFiles.cend(), sameFile))
+        m_unsavedFiles.append({file, reason});
+}
+
+// One box for all of them, shown while the window is still there.
+void Lifecycle::showSaveFailures() {
+    if (m_unsavedFiles.isEmpty())
+        return;
+    QStringList paragraphs;
+    for (const auto &[file, reason] : std::as_const(m_unsavedFiles)) {
+        QString why = reason;
+        if (why.endsWith(u'.'))
+            why.chop(1);
+        paragraphs.append(tr("\"%1\" could not be saved: %2.\nThe changes this run made to it "
+                             "were not kept.")
+                              .arg(QDir::toNativeSeparators(file), why));
+    }
+    m_messageBox.show(&m_form, paragraphs.join(QStringLiteral("\n\n")), MessageBox::Buttons::Ok,
+                      MessageBox::Icon::Warning, globals::sExeName);
 }
 
 void Lifecycle::setJumpLabelCursors(bool pointingHand) {

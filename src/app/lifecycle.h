@@ -10,8 +10,9 @@ class Printer;
 class PrinterCollection;
 class frmTypeloom;
 namespace Typeloom {
+class MessageBox;
 class ScrollBar;
-}
+} // namespace Typeloom
 
 // The window's way in and way out: Load brings every piece of state into being
 // in a fixed order before the window is shown; closing the window, by whatever
@@ -21,8 +22,11 @@ class ScrollBar;
 // Every step stands on its own: one that cannot do its work (a component that
 // is not installed, a storage folder that cannot be created, a settings value
 // that makes no sense) leaves its value as it was, and the next step runs.
-// Nothing here shows a message; saves that fail on the way out are kept in
-// saveFailures, for the program to report once the window is gone.
+// Saves that fail on the way out are kept in saveFailures, for the program to
+// report on the standard error once the window is gone. When the user closed
+// the window they are also shown in one warning box before the program ends,
+// for a desktop user never reads the standard error; when the session ends
+// (endSession) nothing is shown, so that nothing holds up the logout.
 //
 // A size that this run did not change is not saved over one that another copy
 // of the program saved meanwhile; otherwise each size is written at the way
@@ -31,12 +35,17 @@ class Lifecycle : public QObject {
     Q_OBJECT
 public:
     Lifecycle(frmTypeloom &form, FavoritesController &favorites, Printer &printer,
-              const PrinterCollection &printers, QObject *parent = nullptr);
+              const PrinterCollection &printers, Typeloom::MessageBox &messageBox,
+              QObject *parent = nullptr);
 
     void Initialize();
     void Load();
     void QueryUnload();
     void Unload();
+
+    // Closes the window for the end of the session (a logout, a shutdown, a
+    // kill): the same way out, but failed saves go to the standard error only.
+    void endSession();
 
     // One line for each save of the way out that failed, naming the file and
     // the reason; empty when everything was saved.
@@ -49,9 +58,11 @@ Q_SIGNALS:
     void companyCreated(clsCompany &company);
 
 private:
+    void removeSaveLeftovers();
     void restoreSize(Typeloom::ScrollBar &bar, const QString &key);
     void saveSize(const Typeloom::ScrollBar &bar, const QString &key);
     void recordSaveFailure(const QString &file, const QString &reason);
+    void showSaveFailures();
     void setJumpLabelCursors(bool pointingHand);
     void startKeepingPosition();
     void keepPosition(bool restore);
@@ -61,6 +72,10 @@ private:
     FavoritesController &m_favorites;
     Printer &m_printer;
     const PrinterCollection &m_printers;
+    Typeloom::MessageBox &m_messageBox;
     QHash<QString, int> m_sizesAtStart;
     QStringList m_saveFailures;
+    // Each file that could not be saved, with its first reason, in order.
+    QList<std::pair<QString, QString>> m_unsavedFiles;
+    bool m_sessionEnding = false;
 };

@@ -43,10 +43,11 @@ TypeloomApp::TypeloomApp(Services services)
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
     , m_fixedPitchList(std::make_unique<FixedPitchList>(
           *m_form, *m_services.printer, *m_services.installedFonts, *m_services.messageBox))
-    , m_favorites(std::make_unique<FavoritesController>(*m_form, *m_categories))
+    , m_favorites(
+          std::make_unique<FavoritesController>(*m_form, *m_categories, *m_services.messageBox))
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
-                                              *m_services.printers))
+                                              *m_services.printers, *m_services.messageBox))
     , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox))
     , m_fontDetails(
           std::make_unique<FontDetails>(*m_form->fntLst, *m_form->lstQM, *m_services.fontFacts))

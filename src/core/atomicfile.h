@@ -19,6 +19,15 @@
 bool writeFileAtomically(const QString &path, const QByteArray &bytes,
                          QString *errorString = nullptr);
 
+// Removes what writeFileAtomically leaves beside path when the program is
+// killed during a save: QSaveFile's fallback temporary, path's name, a dot
+// and six letters ("favorites.lst.aBcDeF"). Nothing else is touched: only
+// regular files of exactly that name, never a link or a folder. Any are
+// removed under path's lock (filelock.h), so a copy saving at that moment
+// keeps its temporary. Returns false with a reason when the lock cannot be
+// had or a file cannot be removed; true when there was nothing to remove.
+bool removeLeftTemporaries(const QString &path, QString *errorString = nullptr);
+
 // The whole content of a regular file, or of the regular file a link leads
 // to; nullopt when it is missing or cannot be read (no permission, an I/O
 // error), when it is anything but a regular file (a pipe, a device, a folder),

@@ -12,6 +12,14 @@ bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
 
+} // namespace
+
+bool holdsLineBreak(const QString &name) {
+    return std::any_of(name.cbegin(), name.cend(), isLineBreak);
+}
+
+namespace {
+
 // Calls visit with each line of the file, without its line end.
 template <typename Visit> void forEachLine(QByteArrayView text, Visit visit) {
     if (text.startsWith(kUtf8Bom))
@@ -80,7 +88,7 @@ QStringList favoriteNamesInText(QByteArrayView bytes) {
 QByteArray favoritesFileBytes(const QStringList &names) {
     QStringList storable;
     for (const QString &name : names)
-        if (std::none_of(name.cbegin(), name.cend(), isLineBreak))
+        if (!holdsLineBreak(name))
             storable.append(name);
     if (storable.isEmpty())
         return QByteArrayLiteral("\r\n");

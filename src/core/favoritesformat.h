@@ -10,6 +10,9 @@
 // may hold any character but a line break; the rare family name that holds
 // one is left out of the file rather than split into two false names.
 
+// Whether a name holds a line break (CR or LF), which the file cannot keep.
+bool holdsLineBreak(const QString &name);
+
 // The lines of the file in file order, empty ones included. CR, LF and CR LF
 // all end a line; a line end at the very end of the file starts no further
 // line. A leading byte order mark is dropped, and a line that is not valid

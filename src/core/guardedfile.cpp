@@ -139,6 +139,17 @@ bool isOpenableFile(const QString &path, QString *errorString, qint64 maxSize) {
     return file.isOpen();
 }
 
+namespace {
+// The writer replaces a file by renaming a new one over it, so the folder
+// must take a new file whether or not one is there already.
+bool folderTakesNewFiles(const QString &folder, QString *errorString) {
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return true;
+    setReason(errorString, qt_error_string(errno));
+    return false;
+}
+} // namespace
+
 bool isWritableFileTarget(const QString &path, QString *errorString) {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
@@ -148,12 +159,7 @@ bool isWritableFileTarget(const QString &path, QString *errorString) {
             return false;
         }
         // Nothing there yet: the folder must exist and take a new file.
-        const QString folder = QFileInfo(path).absolutePath();
-        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
-            setReason(errorString, qt_error_string(errno));
-            return false;
-        }
-        return true;
+        return folderTakesNewFiles(QFileInfo(path).absolutePath(), errorString);
     }
     if (S_ISDIR(status.st_mode)) {
         setReason(errorString, tr("It is a folder, not a file."));
@@ -163,5 +169,7 @@ bool isWritableFileTarget(const QString &path, QString *errorString) {
         setReason(errorString, tr("It is not a regular file."));
         return false;
     }
-    return true;
+    // A link is followed to the file it leads to, which is what is replaced.
+    return folderTakesNewFiles(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath(),
+                               errorString);
 }

@@ -65,7 +65,8 @@ bool isOpenableFile(const QString &path, QString *errorString = nullptr,
                     qint64 maxSize = kMaxReadableFileSize);
 
 // Whether path may be written as a new or replaced regular file: nothing is
-// there yet in a folder that exists, or a regular file (or a link leading to
-// one) is. A pipe, a device or a folder is refused, so that writing never
-// blocks nor reaches anything but a plain file. Gives the reason when not.
+// there yet, or a regular file (or a link leading to one) is, in a folder that
+// takes new files, as the atomic writer needs. A pipe, a device or a folder is
+// refused, so that writing never blocks nor reaches anything but a plain
+// file. Gives the reason when not.
 bool isWritableFileTarget(const QString &path, QString *errorString = nullptr);

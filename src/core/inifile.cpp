@@ -3,6 +3,7 @@
 #include "core/atomicfile.h"
 #include "core/filelock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<IniDocument> loadIniFile(const QString &path) {
@@ -27,7 +28,7 @@ bool updateIniFile(const QString &path, const std::function<void(IniDocument &)>
     std::optional<IniDocument> document = loadIniFile(path);
     if (!document) {
         if (errorString)
-            *errorString = QStringLiteral("the file cannot be read");
+            *errorString = QCoreApplication::translate("IniFile", "the file cannot be read");
         return false;
     }
     const QByteArray before = document->toBytes();

@@ -1,5 +1,6 @@
 #include "fontbackend/fontconfiglibrary.h"
 #include "core/atomicfile.h"
+#include "core/filelock.h"
 #include "fontbackend/fontconfigfaceentry.h"
 
 #include <QByteArrayView>
@@ -103,6 +104,11 @@ std::vector<PathStamp> stampsOf(FcConfig *whole) {
 
 FontconfigLibrary::FontconfigLibrary(const QString &tableFile)
     : m_tableFile(tableFile) {
+    // What a save killed half-way left beside the table is never read again.
+    QString error;
+    if (!m_tableFile.isEmpty() && !removeLeftTemporaries(m_tableFile, &error))
+        std::fprintf(stderr, "Typeloom: the temporary files beside %s stay: %s\n",
+                     qPrintable(m_tableFile), qPrintable(error));
     fc::ConfigPtr rules = fc::parsedConfiguration();
     if (rules && !loadSavedTable(rules))
         loadFromFontconfig(std::move(rules));
@@ -162,7 +168,11 @@ void FontconfigLibrary::save() const {
     if (m_tableFile.isEmpty())
         return;
     QString error;
+    // Under the lock that the clean-up of left temporaries takes, so that
+    // another copy starting meanwhile never removes this save's temporary.
+    std::unique_ptr<QLockFile> lock;
     if (!QDir().mkpath(QFileInfo(m_tableFile).absolutePath()) ||
+        !(lock = lockForUpdate(m_tableFile, &error)) ||
         !writeFileAtomically(m_tableFile, m_table.bytes(), &error))
         std::fprintf(stderr, "Typeloom: the table of fonts could not be saved to %s: %s\n",
                      qPrintable(m_tableFile),

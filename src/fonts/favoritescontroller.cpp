@@ -5,6 +5,7 @@
 #include "fonts/categorycontroller.h"
 #include "storage/favoritesfile.h"
 #include "window/frmtypeloom.h"
+#include "window/messagebox.h"
 
 #include <QMenu>
 
@@ -18,10 +19,11 @@ QString favoritesPath() {
 } // namespace
 
 FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &categories,
-                                         QObject *parent)
+                                         MessageBox &messageBox, QObject *parent)
     : QObject(parent)
     , m_form(form)
-    , m_categories(categories) {
+    , m_categories(categories)
+    , m_messageBox(messageBox) {
     connect(m_form.fntLst, &ListBox::mouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &position) {
                 onFontListMouseUp(button, position);
@@ -49,7 +51,7 @@ void FavoritesController::LoadFavorites() {
 bool FavoritesController::SaveFavorites(QString *errorString) {
     if (m_fileUnreadable) {
         if (errorString)
-            *errorString = QStringLiteral("the file could not be read at start-up");
+            *errorString = tr("the file could not be read at start-up");
         return false;
     }
     return favoritesFile::saveFavoriteChanges(favoritesPath(), m_loaded, m_form.List1->items(),
@@ -58,8 +60,16 @@ bool FavoritesController::SaveFavorites(QString *errorString) {
 
 void FavoritesController::AddFavorite() {
     const QString name = m_form.fntLst->list(m_form.fntLst->listIndex());
-    if (!name.isEmpty() && m_form.List1->findStringExact(name) == -1)
-        m_form.List1->addItem(name);
+    if (name.isEmpty() || m_form.List1->findStringExact(name) != -1)
+        return;
+    if (holdsLineBreak(name)) {
+        m_messageBox.show(
+            &m_form,
+            tr("This font's name contains a line break and cannot be kept in the favourites."),
+            MessageBox::Buttons::Ok, MessageBox::Icon::Information, globals::sExeName);
+        return;
+    }
+    m_form.List1->addItem(name);
 }
 
 void FavoritesController::onFontListMouseUp(Qt::MouseButton button, const QPoint &position) {

@@ -6,6 +6,9 @@
 
 class CategoryController;
 class frmTypeloom;
+namespace Typeloom {
+class MessageBox;
+}
 
 // The user's favourite fonts: kept in the hidden list List1 while the program
 // runs and in Lists/favorites.lst in the storage folder between runs, added
@@ -14,7 +17,7 @@ class FavoritesController : public QObject {
     Q_OBJECT
 public:
     FavoritesController(frmTypeloom &form, CategoryController &categories,
-                        QObject *parent = nullptr);
+                        Typeloom::MessageBox &messageBox, QObject *parent = nullptr);
 
     // Adds the names of the favourites file to List1, skipping empty lines and
     // names List1 already holds (ignoring case). A missing or unreadable file
@@ -27,7 +30,9 @@ public:
     // when LoadFavorites could not read it: List1 then lacks the names the
     // file holds.
     bool SaveFavorites(QString *errorString = nullptr);
-    // Adds the selected font of fntLst unless it is a favourite already.
+    // Adds the selected font of fntLst unless it is a favourite already. A
+    // name that holds a line break is refused with a message: the file keeps
+    // one name a line, so it could never be saved.
     void AddFavorite();
 
     // What the pop-up menu over the font list offers, and shows it there: at
@@ -42,6 +47,7 @@ private:
 
     frmTypeloom &m_form;
     CategoryController &m_categories;
+    Typeloom::MessageBox &m_messageBox;
     bool m_fileUnreadable = false;
     QStringList m_loaded;
 };

@@ -110,6 +110,7 @@ bool MapRun::step(const Step &work) {
             return false;
         if (answer != MessageBox::Answer::Retry)
             return true;
+        m_printer.RetryDocument();
     }
 }
 

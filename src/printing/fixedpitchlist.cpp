@@ -95,12 +95,16 @@ void FixedPitchList::setPrinterFont(const QString &name) {
 }
 
 // A line that cannot be printed is followed by the line "ERROR:". When that
-// fails too, the printer cannot take the list at all: the user is told once
-// and the list stops.
+// fails too, or the document could not be opened at all, the printer cannot
+// take the list: the user is told once and the list stops.
 bool FixedPitchList::print(const QString &text) {
     const PrinterStatus printed = m_printer.Print(text);
     if (printed.isDone())
         return true;
+    if (m_printer.DocumentRefused()) {
+        reportFailure(printed);
+        return false;
+    }
     const PrinterStatus marked = m_printer.Print(QString(kErrorLine));
     if (marked.isDone())
         return true;

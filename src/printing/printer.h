@@ -14,6 +14,7 @@ public:
     enum Number : int {
         Overflow = 6,
         SubscriptOutOfRange = 9,
+        FileAccessError = 75,
         InvalidValue = 380,
         PrinterError = 482,
     };
@@ -103,4 +104,13 @@ public:
 
     virtual PrinterStatus NewPage() = 0;
     virtual PrinterStatus EndDoc() = 0;
+
+    // A document that could not be opened stays unopened for the rest of the
+    // printout: nothing more is drawn and nothing more is asked. A printout
+    // calls this before it runs a failed step again, so that the step tries
+    // to open the document once more.
+    virtual void RetryDocument() {}
+    // Whether the document could not be opened, so that the printout draws
+    // nothing more; a printout that goes on past failed steps stops then.
+    virtual bool DocumentRefused() const { return false; }
 };

@@ -1,9 +1,14 @@
 #include "printing/qtprinter.h"
 
+#include "core/atomicfile.h"
+#include "core/guardedfile.h"
 #include "printing/pdffiledialog.h"
 #include "printing/printersettingcodes.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -22,6 +27,12 @@ PrinterStatus invalidValue(const QString &what) {
 PrinterStatus printerError(const QString &what) {
     return PrinterStatus::failed(PrinterStatus::PrinterError,
                                  QObject::tr("Printer error: %1").arg(what));
+}
+
+PrinterStatus fileError(const QString &path, const QString &reason) {
+    return PrinterStatus::failed(PrinterStatus::FileAccessError,
+                                 QObject::tr("The PDF file \"%1\" cannot be written: %2")
+                                     .arg(QDir::toNativeSeparators(path), reason));
 }
 
 bool fitsSixteenBits(qint32 code) {
@@ -47,6 +58,12 @@ std::optional<qint16> knownCode(int code) {
 }
 
 } // namespace
+
+struct QtPrinter::PdfDocument {
+    QString path;
+    QBuffer bytes;
+    std::unique_ptr<QPdfWriter> writer;
+};
 
 QtPrinter::QtPrinter(PrinterCollection &printers, PdfFileDialog &fileDialog, InstalledFonts &fonts)
     : m_printers(printers)
@@ -82,8 +99,13 @@ void QtPrinter::useDevice(const PrinterDescription &printer) {
     m_printQuality = -4;
 }
 
+bool QtPrinter::inDocument() const {
+    return m_document == Document::Open || m_document == Document::Discarded ||
+           m_document == Document::Refused;
+}
+
 PrinterStatus QtPrinter::SelectPrinter(int index) {
-    if (m_document != Document::Closed)
+    if (inDocument())
         return printerError(QObject::tr("the printer cannot change while a document is open"));
     const QList<PrinterDescription> all = m_printers.printers();
     if (index < 0 || index >= all.size())
@@ -161,7 +183,7 @@ PrinterStatus QtPrinter::setPrintQuality(int code) {
         return invalidValue(QObject::tr("print quality %1").arg(code));
     if (quality->dotsPerInch) {
         // The document's coordinates hang on the resolution it opened with.
-        if (m_document != Document::Closed)
+        if (inDocument())
             return printerError(
                 QObject::tr("the resolution cannot change while a document is open"));
         const QList<int> offered = QPrinterInfo::printerInfo(m_current.name).supportedResolutions();
@@ -209,26 +231,56 @@ double QtPrinter::ScaleHeight() const {
 }
 
 PrinterStatus QtPrinter::openDocument() {
+    // A PDF whose write failed, and that no retry asked for, is given up
+    // when the next document opens, so that it never mixes with it.
+    if (m_document == Document::Unwritten || m_document == Document::Rewrite) {
+        m_pdf.reset();
+        m_document = Document::Closed;
+    }
     if (m_document != Document::Closed)
         return PrinterStatus::done();
     if (m_current.name.isEmpty())
-        return printerError(QObject::tr("no printer is installed"));
-    if (m_current.isPdf) {
-        const std::optional<QString> path = m_fileDialog.askSavePath();
-        if (!path) {
-            m_document = Document::Discarded;
-            return PrinterStatus::done();
-        }
-        m_device->setOutputFileName(*path);
-    } else if (QPrinterInfo::printerInfo(m_current.name).isNull()) {
-        return printerError(
-            QObject::tr("the printer \"%1\" is not installed any more").arg(m_current.name));
-    }
+        return refuse(printerError(QObject::tr("no printer is installed")));
+    if (m_current.isPdf)
+        return openPdfDocument();
+    if (QPrinterInfo::printerInfo(m_current.name).isNull())
+        return refuse(printerError(
+            QObject::tr("the printer \"%1\" is not installed any more").arg(m_current.name)));
     if (!m_painter.begin(m_device.get()))
-        return printerError(
-            QObject::tr("the document cannot be started on \"%1\"").arg(m_current.name));
+        return refuse(printerError(
+            QObject::tr("the document cannot be started on \"%1\"").arg(m_current.name)));
     m_document = Document::Open;
     return PrinterStatus::done();
+}
+
+PrinterStatus QtPrinter::openPdfDocument() {
+    const std::optional<QString> path = m_fileDialog.askSavePath();
+    if (!path) {
+        m_document = Document::Discarded;
+        return PrinterStatus::done();
+    }
+    // Asked before a page is drawn, so that the user hears at once of a
+    // folder that takes no file, and a pipe is never opened at all.
+    QString reason;
+    if (!isWritableFileTarget(*path, &reason))
+        return refuse(fileError(*path, reason));
+    auto pdf = std::make_unique<PdfDocument>();
+    pdf->path = *path;
+    pdf->bytes.open(QIODevice::WriteOnly);
+    pdf->writer = std::make_unique<QPdfWriter>(&pdf->bytes);
+    pdf->writer->setResolution(m_device->resolution());
+    pdf->writer->setPageLayout(m_device->pageLayout());
+    if (!m_painter.begin(pdf->writer.get()))
+        return refuse(printerError(
+            QObject::tr("the document cannot be started on \"%1\"").arg(m_current.name)));
+    m_pdf = std::move(pdf);
+    m_document = Document::Open;
+    return PrinterStatus::done();
+}
+
+PrinterStatus QtPrinter::refuse(const PrinterStatus &status) {
+    m_document = Document::Refused;
+    return status;
 }
 
 QFont QtPrinter::currentFont() const {
@@ -303,7 +355,7 @@ PrinterStatus QtPrinter::Box(QPointF from, QPointF to, const QColor &color) {
 PrinterStatus QtPrinter::NewPage() {
     if (const PrinterStatus opened = openDocument(); !opened.isDone())
         return opened;
-    if (m_document == Document::Open && !m_device->newPage())
+    if (m_document == Document::Open && !(m_pdf ? m_pdf->writer->newPage() : m_device->newPage()))
         return printerError(QObject::tr("a new page cannot be started"));
     m_x = 0;
     m_y = 0;
@@ -314,8 +366,41 @@ PrinterStatus QtPrinter::EndDoc() {
     const Document ended = std::exchange(m_document, Document::Closed);
     m_x = 0;
     m_y = 0;
-    if (ended == Document::Open && !m_painter.end())
+    switch (ended) {
+    case Document::Closed:
+    case Document::Discarded:
+    case Document::Refused:
+        return PrinterStatus::done();
+    case Document::Unwritten:
+        // The printout went on without the file: it is not written later.
+        m_pdf.reset();
+        return PrinterStatus::done();
+    case Document::Rewrite:
+        return writePdf();
+    case Document::Open:
+        break;
+    }
+    if (!m_painter.end()) {
+        m_pdf.reset();
         return printerError(
             QObject::tr("the document could not be sent to \"%1\"").arg(m_current.name));
-    return PrinterStatus::done();
+    }
+    return m_pdf ? writePdf() : PrinterStatus::done();
+}
+
+PrinterStatus QtPrinter::writePdf() {
+    QString reason;
+    if (writeFileAtomically(m_pdf->path, m_pdf->bytes.data(), &reason)) {
+        m_pdf.reset();
+        return PrinterStatus::done();
+    }
+    m_document = Document::Unwritten;
+    return fileError(m_pdf->path, reason);
+}
+
+void QtPrinter::RetryDocument() {
+    if (m_document == Document::Refused)
+        m_document = Document::Closed;
+    else if (m_document == Document::Unwritten)
+        m_document = Document::Rewrite;
 }

@@ -18,7 +18,17 @@ class QPrinter;
 //
 // A queue prints through CUPS. "Print to PDF" asks where to save when the
 // document opens; when the user cancels, the document is drawn nowhere and
-// ends without writing a file.
+// ends without writing a file. The PDF is drawn into memory and written as a
+// whole by EndDoc, through the atomic file writer: a disk without room or a
+// folder that refuses the file leaves no part of a PDF behind, and EndDoc
+// says why; asked again, it writes the same bytes again. A path that is not a
+// regular file or a new file in a writable folder (a pipe, a device, a
+// folder) is refused when the document opens, so the window never waits on
+// it.
+//
+// A document that cannot be opened at all is drawn nowhere for the rest of
+// that printout, as after a cancelled dialog, unless RetryDocument asks for
+// another try.
 //
 // Fonts are looked up among the installed ones and given to Qt before they
 // are measured or drawn.
@@ -59,12 +69,24 @@ public:
 
     PrinterStatus NewPage() override;
     PrinterStatus EndDoc() override;
+    void RetryDocument() override;
+    bool DocumentRefused() const override { return m_document == Document::Refused; }
 
 private:
-    enum class Document { Closed, Open, Discarded };
+    // Refused: the document could not be opened; like Discarded, nothing is
+    // drawn until EndDoc, unless RetryDocument closes it for another try.
+    // Unwritten: a PDF was drawn but its file could not be written; its bytes
+    // wait for RetryDocument (Rewrite), which has EndDoc write them again.
+    enum class Document { Closed, Open, Discarded, Refused, Unwritten, Rewrite };
+    // A PDF drawn into memory, and where it goes.
+    struct PdfDocument;
 
     void useDevice(const PrinterDescription &printer);
+    bool inDocument() const;
     PrinterStatus openDocument();
+    PrinterStatus openPdfDocument();
+    PrinterStatus refuse(const PrinterStatus &status);
+    PrinterStatus writePdf();
     PrinterStatus applySetting(DeviceSetting setting, int code);
     PrinterStatus setPaperSize(int code);
     PrinterStatus setPrintQuality(int code);
@@ -78,6 +100,7 @@ private:
     PrinterCollection &m_printers;
     PdfFileDialog &m_fileDialog;
     std::unique_ptr<QPrinter> m_device;
+    std::unique_ptr<PdfDocument> m_pdf;
     PrinterDescription m_current;
     QPainter m_painter;
     Document m_document = Document::Closed;

@@ -6,6 +6,8 @@
 #include "core/filelock.h"
 #include "core/paths.h"
 
+#include <QCoreApplication>
+
 namespace favoritesFile {
 
 QString favoritesFilePath(const QString &storagePath) {
@@ -36,7 +38,7 @@ bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const Q
     const std::optional<QStringList> onDisk = readFavoritesFile(path);
     if (!onDisk) {
         if (errorString)
-            *errorString = QStringLiteral("the file cannot be read");
+            *errorString = QCoreApplication::translate("FavoritesFile", "the file cannot be read");
         return false;
     }
     return writeFavoritesFile(path, mergeFavoriteChanges(*onDisk, loaded, current), errorString);

@@ -2,6 +2,8 @@
 
 #include "core/inifile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The longest value a read hands back: a 256-character buffer of which the
@@ -76,7 +78,8 @@ bool WriteIniValueUnless(const QString &section, const QString &key, const QStri
         },
         errorString);
     if (written && !stored && errorString)
-        *errorString = QStringLiteral("the file cannot hold the key %1").arg(key);
+        *errorString =
+            QCoreApplication::translate("modSect", "the file cannot hold the key %1").arg(key);
     return written && stored;
 }
 

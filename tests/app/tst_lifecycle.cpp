@@ -128,12 +128,13 @@ private Q_SLOTS:
     void firstAndSecondRunAgree();
     void sizesFavouritesAndPlaceSurvive();
     void secondCopyKeepsFirstCopysChanges();
+    void startRemovesWhatAKilledSaveLeft();
     void unusableSettings_data();
     void unusableSettings();
     void everyWayOfClosingSavesOnce_data();
     void everyWayOfClosingSavesOnce();
-    void failuresStaySilent_data();
-    void failuresStaySilent();
+    void failuresAreToldOnceAtTheEnd_data();
+    void failuresAreToldOnceAtTheEnd();
     void companyChecksForNewerVersion();
     void versionNumber_data();
     void versionNumber();
@@ -210,6 +211,35 @@ void TestLifecycle::sizesFavouritesAndPlaceSurvive() {
     QCOMPARE(second.form().hscF->value(), 12);
     QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
     QCOMPARE(second.form().size(), QSize(700, 520));
+}
+
+// A copy killed during its exit save can leave QSaveFile's temporary beside
+// the favourites or the settings; the next start removes those, and only
+// those.
+void TestLifecycle::startRemovesWhatAKilledSaveLeft() {
+    QStringList left;
+    QStringList kept;
+    {
+        Run first = start();
+        first.form().List1->addItem(QStringLiteral("Beta"));
+        QVERIFY(first.form().vscVS->setValueChecked(20));
+        first.form().close();
+        left = {favoritesFilePath() + QStringLiteral(".AbCdEf"),
+                globals::sSettingsFile + QStringLiteral(".ZyXwVu")};
+        kept = {favoritesFilePath() + QStringLiteral(".backup1"),
+                globals::sSettingsFile + QStringLiteral(".1a2b3c")};
+    }
+    const QStringList all = left + kept;
+    for (const QString &path : all)
+        QVERIFY(testFiles::writeBytes(path, "half"));
+
+    Run second = start();
+    for (const QString &path : std::as_const(left))
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString &path : std::as_const(kept))
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QCOMPARE(second.form().List1->items(), QStringList{"Beta"});
+    QCOMPARE(second.form().vscVS->value(), 20);
 }
 
 // Two copies of the program run at once on the same storage folder. Each
@@ -314,17 +344,24 @@ void TestLifecycle::everyWayOfClosingSavesOnce() {
     QVERIFY(!QFileInfo::exists(favoritesFilePath()));
 }
 
-void TestLifecycle::failuresStaySilent_data() {
+// Steps that fail on the way in stay silent. Saves that fail on the way out
+// are told: in one warning box that names each file and its reason when the
+// user closes the window, on the standard error only when the session ends.
+void TestLifecycle::failuresAreToldOnceAtTheEnd_data() {
     QTest::addColumn<bool>("blockStorage");
     QTest::addColumn<QString>("missing");
-    QTest::newRow("storage folder cannot be created") << true << QString();
-    QTest::newRow("position keeper not installed") << false << QStringLiteral("clsWindowPosition");
-    QTest::newRow("registry not installed") << false << QStringLiteral("clsRegistry");
+    QTest::addColumn<bool>("sessionEnds");
+    QTest::newRow("storage folder cannot be created") << true << QString() << false;
+    QTest::newRow("storage folder cannot be created, at logout") << true << QString() << true;
+    QTest::newRow("position keeper not installed")
+        << false << QStringLiteral("clsWindowPosition") << false;
+    QTest::newRow("registry not installed") << false << QStringLiteral("clsRegistry") << false;
 }
 
-void TestLifecycle::failuresStaySilent() {
+void TestLifecycle::failuresAreToldOnceAtTheEnd() {
     QFETCH(bool, blockStorage);
     QFETCH(QString, missing);
+    QFETCH(bool, sessionEnds);
     // A regular file where a folder should be: no one, root included, can
     // create folders below it.
     const QString blocker = m_dataHome->filePath(QStringLiteral("blocker"));
@@ -338,17 +375,34 @@ void TestLifecycle::failuresStaySilent() {
     QCOMPARE(run.form().vscVS->value(), 14);
     QCOMPARE(run.form().hscF->value(), 8);
     QCOMPARE(run.form().fntLst->listCount(), 2);
-    run.form().List1->addItem(QStringLiteral("Alpha"));
-    run.form().close();
-
     QCOMPARE(run.app->messageBox().shown().size(), 0);
-    // No message box, but the program says on its way out what it could not
-    // save, and so ends with a failure.
+    run.form().List1->addItem(QStringLiteral("Alpha"));
+    if (sessionEnds)
+        run.app->app().lifecycle().endSession();
+    else
+        run.form().close();
+    QVERIFY(run.form().isUnloaded());
+
+    // The program says on its way out what it could not save, and so ends
+    // with a failure.
     const QStringList failures = run.app->app().lifecycle().saveFailures();
     QCOMPARE(failures.size(), blockStorage ? 2 : 0);
     if (blockStorage) {
         QVERIFY(failures[0].contains(favoritesFilePath()));
         QVERIFY(failures[1].contains(globals::sSettingsFile));
+    }
+    const QList<FakeMessageBox::Shown> shown = run.app->messageBox().shown();
+    QCOMPARE(shown.size(), blockStorage && !sessionEnds ? 1 : 0);
+    if (!shown.isEmpty()) {
+        const QString text = shown.first().text;
+        QCOMPARE(shown.first().icon, Typeloom::MessageBox::Icon::Warning);
+        QCOMPARE(shown.first().parent, &run.form());
+        // Lists cannot be made below a file: "Not a directory".
+        for (const QString &file : {favoritesFilePath(), globals::sSettingsFile})
+            QVERIFY2(text.contains(u'"' + file + QStringLiteral("\" could not be saved: ")),
+                     qPrintable(text));
+        QVERIFY2(text.contains(qt_error_string(ENOTDIR)), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("The changes this run made to it were not kept.")), 2);
     }
     QCOMPARE(QFileInfo::exists(globals::sSettingsFile), !blockStorage);
     QCOMPARE(QFileInfo::exists(favoritesFilePath()), !blockStorage);

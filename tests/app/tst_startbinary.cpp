@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -366,6 +367,9 @@ void TestStartBinary::failedSaveOnTheWayOutIsReported() {
     const QString error = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(error.contains(u"could not save "_s + favorites), qPrintable(error));
     QVERIFY2(error.contains(u"could not save "_s + settingsPath(storage())), qPrintable(error));
+    // The real reason, not the lock file that could not be made for it.
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+    QVERIFY2(!error.contains(u"lock file cannot be made"_s), qPrintable(error));
     QCOMPARE(testFiles::readBytes(favorites), QByteArray("Alpha\r\n"));
     QCOMPARE(testFiles::readBytes(settingsPath(storage())),
              QByteArray("[Settings]\r\nvscVS=100\r\n"));

@@ -3,6 +3,7 @@
 #include "fonts/favoritescontroller.h"
 #include "storage/testfiles.h"
 #include "support/fakefontcatalogue.h"
+#include "support/fakemessagebox.h"
 #include "window/frmtypeloom.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<frmTypeloom> m_form;
     std::unique_ptr<CategoryController> m_categories;
     std::unique_ptr<FavoritesController> m_favorites;
+    FakeMessageBox m_messages;
 };
 
 void TestFavorites::init() {
@@ -64,7 +66,8 @@ void TestFavorites::init() {
     globals::sStoragePath = m_dir->path();
     m_form = std::make_unique<frmTypeloom>();
     m_categories = std::make_unique<CategoryController>(*m_form, m_catalogue);
-    m_favorites = std::make_unique<FavoritesController>(*m_form, *m_categories);
+    m_favorites = std::make_unique<FavoritesController>(*m_form, *m_categories, m_messages);
+    m_messages.clear();
 }
 
 void TestFavorites::cleanup() {
@@ -264,27 +267,44 @@ void TestFavorites::addFavorite_data() {
     QTest::addColumn<QStringList>("favorites");
     QTest::addColumn<QString>("selected"); // empty: nothing selected
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("message");
     QTest::newRow("new name") << QStringList{"Gamma"} << QStringLiteral("Beta")
-                              << QStringList{"Beta", "Gamma"};
+                              << QStringList{"Beta", "Gamma"} << QString();
     QTest::newRow("already a favourite")
-        << QStringList{"Beta"} << QStringLiteral("Beta") << QStringList{"Beta"};
+        << QStringList{"Beta"} << QStringLiteral("Beta") << QStringList{"Beta"} << QString();
     QTest::newRow("a favourite in other case")
-        << QStringList{"BETA"} << QStringLiteral("Beta") << QStringList{"BETA"};
-    QTest::newRow("nothing selected") << QStringList{"Gamma"} << QString() << QStringList{"Gamma"};
+        << QStringList{"BETA"} << QStringLiteral("Beta") << QStringList{"BETA"} << QString();
+    QTest::newRow("nothing selected")
+        << QStringList{"Gamma"} << QString() << QStringList{"Gamma"} << QString();
+    // The file keeps one name a line: such a name would be shown as a
+    // favourite and silently never saved.
+    const QString refused = QStringLiteral(
+        "This font's name contains a line break and cannot be kept in the favourites.");
+    QTest::newRow("a line feed in the name")
+        << QStringList{"Gamma"} << QStringLiteral("Two\nLines") << QStringList{"Gamma"} << refused;
+    QTest::newRow("a carriage return in the name")
+        << QStringList{} << QStringLiteral("Two\rLines") << QStringList{} << refused;
 }
 
 void TestFavorites::addFavorite() {
     QFETCH(QStringList, favorites);
     QFETCH(QString, selected);
     QFETCH(QStringList, expected);
+    QFETCH(QString, message);
     m_form->List1->addItems(favorites);
     m_form->optSymF(0)->setValue(true);
+    // A family name as fontconfig may hand it over.
+    if (selected.contains(u'\n') || selected.contains(u'\r'))
+        m_form->fntLst->addItem(selected);
     m_form->fntLst->setListIndex(m_form->fntLst->findStringExact(selected));
     const QStringList listed = m_form->fntLst->items();
     const QString count = heading(*m_form);
 
     m_favorites->onFavoritesMenuClick(1);
     QCOMPARE(m_form->List1->items(), expected);
+    QCOMPARE(m_messages.shown().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(m_messages.shown().first().text, message);
     QCOMPARE(m_form->fntLst->items(), listed);
     QCOMPARE(heading(*m_form), count);
     QVERIFY(!QFileInfo::exists(favoritesPath()));

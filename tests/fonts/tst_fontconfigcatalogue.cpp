@@ -230,8 +230,16 @@ void TestFontconfigCatalogue::savedTableStartsTheNextRun() {
     QVERIFY(first.isLoaded());
     QVERIFY(!first.startedFromSavedTable());
     QVERIFY(QFileInfo(tableIn(cache)).size() > 0);
+    // A save killed half-way left its temporary, which the next start removes;
+    // a file of another name stays.
+    const QString left = tableIn(cache) + QStringLiteral(".XqWzRt");
+    const QString other = tableIn(cache) + QStringLiteral(".old");
+    for (const QString &path : {left, other})
+        QVERIFY(QFile::copy(tableIn(cache), path));
 
     FontconfigLibrary second(tableIn(cache));
+    QVERIFY(!QFileInfo::exists(left));
+    QVERIFY(QFileInfo::exists(other));
     QVERIFY(second.startedFromSavedTable());
     QVERIFY(!second.bringUpToDate());
     compareSets(first, second);

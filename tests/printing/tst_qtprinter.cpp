@@ -214,14 +214,21 @@ private Q_SLOTS:
         QCOMPARE(pdftools::info(*m_fileDialog.path).pages, 1);
     }
 
+    // A folder that is not there: the box names the file and the reason, and
+    // after Ignore the rest of the printout is drawn nowhere and asks for no
+    // other file, as after a cancelled dialog.
     void aDocumentThatCannotStartIsAnError() {
         m_fileDialog.path = m_dir.filePath(QStringLiteral("no-such-folder/map.pdf"));
-        m_messages.setAnswer(MessageBox::Answer::Abort);
+        m_fileDialog.asked = 0;
+        m_messages.setAnswer(MessageBox::Answer::Ignore);
         QtPrinter printer(m_printers, m_fileDialog, m_fonts);
         printMap(printer, QStringLiteral("DejaVu Sans"), 0);
         QCOMPARE(m_messages.shown().size(), 1);
-        QVERIFY2(m_messages.shown().first().text.startsWith(QStringLiteral("Error 482: ")),
-                 qPrintable(m_messages.shown().first().text));
+        const QString text = m_messages.shown().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Error 75: ")), qPrintable(text));
+        QVERIFY2(text.contains(*m_fileDialog.path), qPrintable(text));
+        QVERIFY2(text.contains(qt_error_string(ENOENT)), qPrintable(text));
+        QCOMPARE(m_fileDialog.asked, 1);
         QVERIFY(!QFileInfo::exists(*m_fileDialog.path));
     }
 

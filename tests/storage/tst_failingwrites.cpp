@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sched.h>
 #include <sys/mount.h>
@@ -143,16 +144,22 @@ void TestFailingWrites::saveWithoutRoomKeepsOldFile() {
         QVERIFY(fillDisk(folder, room));
 
     bool saved = true;
+    QString reason;
     {
         std::optional<FileSizeLimit> limit;
         if (kind == Room::FileSizeLimit) {
             limit.emplace(room);
             QVERIFY(limit->isSet());
         }
-        saved = settings ? modSect::WriteIniValue(u"Settings"_s, u"vscVS"_s, u"30"_s, file)
-                         : favoritesFile::writeFavoritesFile(file, names + QStringList{u"New"_s});
+        // Both as the way out saves them: under the lock beside the file.
+        saved = settings ? modSect::WriteIniValue(u"Settings"_s, u"vscVS"_s, u"30"_s, file, &reason)
+                         : favoritesFile::saveFavoriteChanges(
+                               file, names, names + QStringList{u"New"_s}, &reason);
     }
     QVERIFY(!saved);
+    // The reason is the disk's, whether the lock file or the file itself
+    // found no room.
+    QCOMPARE(reason, qt_error_string(kind == Room::FullDisk ? ENOSPC : EFBIG));
     QCOMPARE(testFiles::readBytes(file), old);
     // Nothing half written is left beside the file.
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
