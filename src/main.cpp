@@ -3,6 +3,8 @@
 #include "app/terminationsignals.h"
 #include "app/typeloomapp.h"
 #include "core/commandline.h"
+#include "core/globals.h"
+#include "core/translations.h"
 #include "window/frmtypeloom.h"
 
 #include <QApplication>
@@ -53,16 +55,20 @@ void closeWhenSessionEnds(TerminationSignals &termination, frmTypeloom &form) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Before anything is said: the help, too, is in the user's language.
+    Translations translations;
     CommandLine commandLine;
-    commandLine.answerHelpOrVersion(argc, argv);
+    commandLine.answerHelpOrVersion(argc, argv, translations);
     if (const std::optional<QByteArray> missing = missingDisplay()) {
         std::fprintf(stderr, "%s\n", missing->constData());
         return EXIT_FAILURE;
     }
     // Before QApplication: Qt is given only the faces the window draws.
     SystemFonts fonts(SystemFonts::fontTableFile());
-    fonts.installWindowFaces();
+    fonts.installWindowFaces(translations.windowFaces());
     QApplication application(argc, argv);
+    translations.install();
+    globals::sLanguage = translations.language();
     if (!commandLine.acceptRemaining(QApplication::arguments()))
         return EXIT_FAILURE;
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);

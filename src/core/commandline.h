@@ -4,6 +4,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <memory>
+
+class Translations;
+
 // The program's command line: --help and --version, nothing else. Both are
 // answered before the window system is opened, so they work without a
 // display.
@@ -11,11 +15,13 @@ class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
     CommandLine();
+    ~CommandLine();
 
     // Prints the help or the version and exits with 0 when either is asked
     // for; returns otherwise. Makes a core application of its own only then,
-    // so call it before the program's application object exists.
-    void answerHelpOrVersion(int &argc, char **argv);
+    // so call it before the program's application object exists. The help is
+    // given in the language of `translations`.
+    void answerHelpOrVersion(int &argc, char **argv, Translations &translations);
 
     // The arguments left once the GUI application has taken out the window
     // system's own options (-platform, -style...): anything left but our
@@ -23,7 +29,8 @@ public:
     bool acceptRemaining(const QStringList &arguments);
 
 private:
-    QCommandLineParser m_parser;
-    QCommandLineOption m_help;
-    QCommandLineOption m_version;
+    // A parser of the program's options, described in the language in force.
+    void describeOptions();
+
+    std::unique_ptr<QCommandLineParser> m_parser;
 };
