@@ -839,7 +839,7 @@ Would you like to remove the font name from the list now?</source>
     </message>
     <message>
         <source>Sample text showing the selected font displayed here.</source>
-        <translation>選択したフォントでここにサンプルテキストを表示します。</translation>
+        <translation>選択したフォントのサンプルです。</translation>
     </message>
 </context>
 </TS>

@@ -4,14 +4,17 @@
 #include "controls/label.h"
 #include "controls/menu.h"
 #include "core/globals.h"
+#include "core/keystroke.h"
 #include "core/mapsize.h"
 #include "core/translations.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "printing/pdftools.h"
+#include "printing/printersetupdialog.h"
 #include "support/testapp.h"
 #include "window/frmtypeloom.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainterPath>
@@ -112,6 +115,7 @@ private Q_SLOTS:
     void accessKeysAreApart_data();
     void accessKeysAreApart();
     void japaneseDrawsInCjkFace();
+    void writtenNamesStayEnglish();
     void printoutSpeaksTheLanguage_data();
     void printoutSpeaksTheLanguage();
 
@@ -351,6 +355,20 @@ void TestTranslations::japaneseDrawsInCjkFace() {
              qPrintable(QStringList(families.cbegin(), families.cend()).join(u',')));
 }
 
+// What the settings keep is the same in every language: the PDF printer is
+// shown in the user's words and remembered by its own name.
+void TestTranslations::writtenNamesStayEnglish() {
+    Translations translations({QStringLiteral("de")});
+    translations.install();
+    PrinterChoice initial;
+    initial.printerName = CupsPrinterCollection::pdfPrinterName();
+    const PrinterSetupDialog dialog({CupsPrinterCollection::pdfPrinter()}, initial);
+    const auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("cboPrinter"));
+    QVERIFY(printers);
+    QCOMPARE(printers->currentText(), QStringLiteral("In PDF drucken"));
+    QCOMPARE(dialog.choice().printerName, QStringLiteral("Print to PDF"));
+}
+
 void TestTranslations::printoutSpeaksTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("heading");
@@ -394,6 +412,8 @@ void TestTranslations::printoutSpeaksTheLanguage() {
     QVERIFY2(text.contains(spacebar), qPrintable(text.left(300)));
     const QStringList fonts = pdftools::fonts(pdf);
     QVERIFY2(fonts.contains(labelFace), qPrintable(fonts.join(u',')));
+    // The map view's caption names the same key.
+    QVERIFY(keystrokeCaption(32).endsWith(spacebar));
 }
 
 int main(int argc, char **argv) {
