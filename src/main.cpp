@@ -23,20 +23,29 @@ bool xDisplayOpens() {
     return opened;
 }
 
-// Why no window can be shown, when that is so. Without a display Qt would
-// abort with a long platform-plugin message that suggests reinstalling.
-std::optional<QByteArray> missingDisplay() {
+constexpr auto kStartupContext = "Startup";
+
+// Why no window can be shown, when that is so, in the user's language. Without
+// a display Qt would abort with a long platform-plugin message that suggests
+// reinstalling.
+std::optional<QString> missingDisplay(const Translations &translations) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return std::nullopt;
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!qEnvironmentVariableIsSet("DISPLAY") && !wayland)
-        return QByteArray("Typeloom needs a graphical session: start it from a desktop, or "
-                          "without one through xvfb-run.");
+        return translations.translated(
+            kStartupContext,
+            QT_TRANSLATE_NOOP("Startup", "Typeloom needs a graphical session: start it from a "
+                                         "desktop, or without one through xvfb-run."));
     const bool onX = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
     if (onX && !xDisplayOpens())
-        return QByteArray("Typeloom: no display could be opened (DISPLAY is \"" +
-                          qgetenv("DISPLAY") + "\").");
+        return translations
+            .translated(kStartupContext,
+                        QT_TRANSLATE_NOOP("Startup",
+                                          "Typeloom: no display could be opened (DISPLAY is "
+                                          "\"%1\")."))
+            .arg(qEnvironmentVariable("DISPLAY"));
     return std::nullopt;
 }
 
@@ -59,8 +68,8 @@ int main(int argc, char **argv) {
     Translations translations;
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv, translations);
-    if (const std::optional<QByteArray> missing = missingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->constData());
+    if (const std::optional<QString> missing = missingDisplay(translations)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
         return EXIT_FAILURE;
     }
     // Before QApplication: Qt is given only the faces the window draws.

@@ -443,6 +443,17 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>Typeloom braucht eine grafische Sitzung: Starten Sie es von einer Arbeitsumgebung aus oder ohne eine solche über xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom: Es konnte keine Anzeige geöffnet werden (DISPLAY ist „%1“).</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>FontName</source>

@@ -443,6 +443,17 @@ ha desinstalado una fuente que antes estaba en su sistema.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>Typeloom necesita una sesión gráfica: inícielo desde un escritorio o, sin él, con xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom: no se pudo abrir ninguna pantalla (DISPLAY es «%1»).</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>FontName</source>

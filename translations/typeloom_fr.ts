@@ -443,6 +443,17 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>Typeloom a besoin d’une session graphique : lancez-le depuis un bureau, ou sans bureau avec xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom : aucun affichage n’a pu être ouvert (DISPLAY vaut « %1 »).</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>FontName</source>

@@ -443,6 +443,17 @@ Would you like to remove the font name from the list now?</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>Typeloom にはグラフィカルセッションが必要です。デスクトップから起動するか、デスクトップがない場合は xvfb-run を使ってください。</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom: ディスプレイを開けませんでした (DISPLAY は「%1」です)。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>FontName</source>

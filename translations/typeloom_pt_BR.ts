@@ -443,6 +443,17 @@ Deseja remover agora o nome da fonte da lista?</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>O Typeloom precisa de uma sessão gráfica: inicie-o a partir de um ambiente de trabalho ou, sem um, pelo xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom: não foi possível abrir nenhuma tela (DISPLAY é “%1”).</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>FontName</source>

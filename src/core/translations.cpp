@@ -114,6 +114,11 @@ QStringList Translations::catalogueLanguages() {
     return languages;
 }
 
+QString Translations::translated(const char *context, const char *source) const {
+    const QString text = m_program ? m_program->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 void Translations::install() {
     // Qt's texts first: the program's own, installed last, are asked first.
     for (QTranslator *translator : {m_qt.get(), m_program.get()})

@@ -43,6 +43,11 @@ public:
     // Whether Qt's own catalogue (its buttons and dialogs) was found too.
     bool hasQtCatalogue() const { return m_qt != nullptr; }
 
+    // A text of the program's catalogue, for what is said before an
+    // application object exists and tr() can translate: `source` when the
+    // catalogue has no translation of it.
+    QString translated(const char *context, const char *source) const;
+
     // Makes the catalogues translate for the running application object;
     // again for each new one. Without a catalogue nothing changes.
     void install();

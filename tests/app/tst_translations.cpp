@@ -172,6 +172,8 @@ void TestTranslations::languageFollowsLocale() {
     Translations translations(uiLanguages);
     QCOMPARE(translations.language(), language);
     QCOMPARE(translations.hasQtCatalogue(), qtCatalogue);
+    // Only a script the window's own faces lack brings a face of its own.
+    QCOMPARE(translations.windowFaces().isEmpty(), language != QLatin1String("ja"));
     translations.install();
     TestApp app(TestApp::Options{.load = true});
     QCOMPARE(app.form().cmdOKC(frmTypeloom::ExitButton)->caption(), exitCaption);
