@@ -28,8 +28,11 @@
 // minimum size, and the access keys stay apart.
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                                QStringLiteral("ja"), QStringLiteral("pt_BR")};
+// The languages the program speaks besides English, as the catalogues name them.
+QStringList translatedLanguages() {
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("ja"),
+            QStringLiteral("pt_BR")};
+}
 
 // The text as drawn: without the access-key marks.
 QString shown(const QString &caption) {
@@ -132,14 +135,14 @@ private:
 void TestTranslations::addLanguageRows() {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << QString();
-    for (const QString &language : kLanguages)
+    for (const QString &language : translatedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestTranslations::cataloguesAreBuiltIn() {
     QStringList languages = Translations::catalogueLanguages();
     languages.sort();
-    QCOMPARE(languages, kLanguages);
+    QCOMPARE(languages, translatedLanguages());
 }
 
 void TestTranslations::languageFollowsLocale_data() {
@@ -281,20 +284,20 @@ QRectF labelInk(const QLabel *label) {
 void TestTranslations::checkLabel(QLabel *label, const QString &name, const QString &size) {
     const QRectF ink = labelInk(label);
     const auto fault = [&](const QString &what) {
-        return qPrintable(
-            QStringLiteral("%1 at %2: \"%3\" %4").arg(name, size, label->text(), what));
+        return QStringLiteral("%1 at %2: \"%3\" %4").arg(name, size, label->text(), what);
     };
     QVERIFY2(ink.width() <= label->width(),
-             fault(QStringLiteral("needs %1 px, has %2").arg(ink.width()).arg(label->width())));
+             qPrintable(fault(
+                 QStringLiteral("needs %1 px, has %2").arg(ink.width()).arg(label->width()))));
     const QWidget *container = label->parentWidget();
     QVERIFY2(QRectF(container->rect()).contains(ink),
-             fault(QStringLiteral("leaves its container")));
+             qPrintable(fault(QStringLiteral("leaves its container"))));
     for (const QWidget *sibling : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (sibling == label || !sibling->isVisible() ||
             sibling->objectName() == QLatin1String("lblS"))
             continue;
         QVERIFY2(!QRectF(sibling->geometry()).intersects(ink),
-                 fault(QStringLiteral("is drawn over ") + sibling->objectName()));
+                 qPrintable(fault(QStringLiteral("is drawn over ") + sibling->objectName())));
     }
 }
 
