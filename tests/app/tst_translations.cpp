@@ -8,6 +8,7 @@
 #include "core/mapsize.h"
 #include "core/translations.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
+#include "printing/chrmapprintout.h"
 #include "printing/pdftools.h"
 #include "printing/printersetupdialog.h"
 #include "support/testapp.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void accessKeysAreApart();
     void japaneseDrawsInCjkFace();
     void writtenNamesStayEnglish();
+    void spacebarFitsItsPrintedColumn_data();
+    void spacebarFitsItsPrintedColumn();
     void printoutSpeaksTheLanguage_data();
     void printoutSpeaksTheLanguage();
 
@@ -372,6 +376,30 @@ void TestTranslations::writtenNamesStayEnglish() {
     QVERIFY(printers);
     QCOMPARE(printers->currentText(), QStringLiteral("In PDF drucken"));
     QCOMPARE(dialog.choice().printerName, QStringLiteral("Print to PDF"));
+}
+
+void TestTranslations::spacebarFitsItsPrintedColumn_data() {
+    addLanguageRows();
+}
+
+// The printout's columns stand 1650 twips apart, their rule 50 twips before
+// the next: the space bar's label, the widest of all, must end before it, as
+// it is printed in the label face at 12 points.
+void TestTranslations::spacebarFitsItsPrintedColumn() {
+    QFETCH(QString, language);
+    Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
+    translations.install();
+    const QStringList faces = translations.printFaces();
+    const QString face = faces.isEmpty() ? QStringLiteral("Liberation Serif") : faces.constFirst();
+    QVERIFY(s_fonts->qtFonts().add(face));
+    QPdfWriter page(m_dir.filePath(QStringLiteral("metrics.pdf")));
+    page.setResolution(1440);
+    QFont font(face);
+    font.setPointSizeF(12);
+    const double twips =
+        QFontMetricsF(font, &page)
+            .horizontalAdvance(ChrMapPrintout::mapLabel(32) + QStringLiteral("   "));
+    QVERIFY2(twips <= 1650 - 50 - 50, qPrintable(QString::number(twips)));
 }
 
 void TestTranslations::printoutSpeaksTheLanguage_data() {
