@@ -3,6 +3,8 @@
 // Run under a real X server (xvfb-run) for a figure that includes mapping.
 #include "app/systemfonts.h"
 #include "app/typeloomapp.h"
+#include "core/globals.h"
+#include "core/translations.h"
 #include "window/frmtypeloom.h"
 
 #include "benchsupport.h"
@@ -10,9 +12,13 @@
 #include <QApplication>
 
 int main(int argc, char **argv) {
+    // As the program starts: the catalogue of the locale's language first.
+    Translations translations;
     SystemFonts fonts(SystemFonts::fontTableFile());
-    fonts.installWindowFaces();
+    fonts.installWindowFaces(translations.windowFaces());
     QApplication application(argc, argv);
+    translations.install();
+    globals::sLanguage = translations.language();
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);
     QuitOnFirstPaint quitter;
     typeloom->form().fntLst->viewport()->installEventFilter(&quitter);

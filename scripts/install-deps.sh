@@ -8,7 +8,10 @@ set -euo pipefail
 program_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libfreetype-dev libxcb1-dev libicu-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-dejavu-core fonts-liberation2
+  # Qt's own buttons in the user's language, and the face of the Japanese texts.
+  qt6-translations-l10n fonts-noto-cjk
 )
 test_packages=(
   libbenchmark-dev

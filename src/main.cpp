@@ -3,6 +3,8 @@
 #include "app/terminationsignals.h"
 #include "app/typeloomapp.h"
 #include "core/commandline.h"
+#include "core/globals.h"
+#include "core/translations.h"
 #include "window/frmtypeloom.h"
 
 #include <QApplication>
@@ -21,20 +23,29 @@ bool xDisplayOpens() {
     return opened;
 }
 
-// Why no window can be shown, when that is so. Without a display Qt would
-// abort with a long platform-plugin message that suggests reinstalling.
-std::optional<QByteArray> missingDisplay() {
+constexpr auto kStartupContext = "Startup";
+
+// Why no window can be shown, when that is so, in the user's language. Without
+// a display Qt would abort with a long platform-plugin message that suggests
+// reinstalling.
+std::optional<QString> missingDisplay(const Translations &translations) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return std::nullopt;
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!qEnvironmentVariableIsSet("DISPLAY") && !wayland)
-        return QByteArray("Typeloom needs a graphical session: start it from a desktop, or "
-                          "without one through xvfb-run.");
+        return translations.translated(
+            kStartupContext,
+            QT_TRANSLATE_NOOP("Startup", "Typeloom needs a graphical session: start it from a "
+                                         "desktop, or without one through xvfb-run."));
     const bool onX = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
     if (onX && !xDisplayOpens())
-        return QByteArray("Typeloom: no display could be opened (DISPLAY is \"" +
-                          qgetenv("DISPLAY") + "\").");
+        return translations
+            .translated(kStartupContext,
+                        QT_TRANSLATE_NOOP("Startup",
+                                          "Typeloom: no display could be opened (DISPLAY is "
+                                          "\"%1\")."))
+            .arg(qEnvironmentVariable("DISPLAY"));
     return std::nullopt;
 }
 
@@ -56,16 +67,20 @@ void closeWhenSessionEnds(TerminationSignals &termination, Lifecycle &lifecycle)
 } // namespace
 
 int main(int argc, char **argv) {
+    // Before anything is said: the help, too, is in the user's language.
+    Translations translations;
     CommandLine commandLine;
-    commandLine.answerHelpOrVersion(argc, argv);
-    if (const std::optional<QByteArray> missing = missingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->constData());
+    commandLine.answerHelpOrVersion(argc, argv, translations);
+    if (const std::optional<QString> missing = missingDisplay(translations)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
         return EXIT_FAILURE;
     }
     // Before QApplication: Qt is given only the faces the window draws.
     SystemFonts fonts(SystemFonts::fontTableFile());
-    fonts.installWindowFaces();
+    fonts.installWindowFaces(translations.windowFaces());
     QApplication application(argc, argv);
+    translations.install();
+    globals::sLanguage = translations.language();
     if (!commandLine.acceptRemaining(QApplication::arguments()))
         return EXIT_FAILURE;
     const std::unique_ptr<TypeloomApp> typeloom = TypeloomApp::startOnSystemServices(fonts);

@@ -59,18 +59,12 @@ HelpCommands::HelpCommands(frmTypeloom &form, Typeloom::MessageBox &messageBox, 
 
 QString HelpCommands::simpleHelpText() {
     static const QStringList lines = {
-        QStringLiteral("Simple help:"),
-        QString(9, QChar(0x00AF)),
-        QString(),
-        QStringLiteral("Select font by name or type first few letters of font name"),
-        QStringLiteral("-"),
-        QStringLiteral("Copy font name or char"),
-        QStringLiteral("-"),
-        QStringLiteral("View fonts by type or favorites"),
-        QStringLiteral("-"),
-        QStringLiteral("View font char map"),
-        QStringLiteral("-"),
-        QStringLiteral("Print font char map"),
+        tr("Simple help:"),  tr("¯¯¯¯¯¯¯¯¯", "overline under the heading, as long as the heading"),
+        QString(),           tr("Select font by name or type first few letters of font name"),
+        QStringLiteral("-"), tr("Copy font name or char"),
+        QStringLiteral("-"), tr("View fonts by type or favorites"),
+        QStringLiteral("-"), tr("View font char map"),
+        QStringLiteral("-"), tr("Print font char map"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -79,7 +73,7 @@ void HelpCommands::mnuAbouts_Click(int index) {
     switch (index) {
     case frmTypeloom::HelpTextEntry:
         m_messageBox.show(&m_form, simpleHelpText(), MessageBox::Buttons::Ok,
-                          MessageBox::Icon::Information, QStringLiteral("Simple help:"));
+                          MessageBox::Icon::Information, tr("Simple help:"));
         break;
     case frmTypeloom::CheckForUpdateEntry:
         RunUpdater();
@@ -133,8 +127,8 @@ void HelpCommands::ShowAboutBox(bool onLoad) {
 // a company object the ones that come from it stay unset, fallbacks included.
 void HelpCommands::fillAbout(clsAbout &about, bool onLoad) const {
     const clsCompany *company = m_form.oCompany.get();
-    about.AuthorCaption = QStringLiteral("Author:");
-    about.SupportCaption = QStringLiteral("Support:");
+    about.AuthorCaption = tr("Author:");
+    about.SupportCaption = tr("Support:");
     if (company) {
         about.SupportToAddress =
             companyValueOr(*company, &clsCompany::SupportAddress, addresses::kSupportMail);
@@ -142,9 +136,9 @@ void HelpCommands::fillAbout(clsAbout &about, bool onLoad) const {
             companyValueOr(*company, &clsCompany::AuthorAddress, addresses::kAuthorMail);
     }
     about.MailToSubject = globals::sExeName;
-    about.ProgramCopyWrite = QStringLiteral("Copyright © ") + yearsUntilNow(kFirstProgramYear);
+    about.ProgramCopyWrite = tr("Copyright © %1").arg(yearsUntilNow(kFirstProgramYear));
     about.TitleName = globals::sExeName;
-    about.Versional = QStringLiteral("Version: ") + programVersionText();
+    about.Versional = tr("Version: %1").arg(programVersionText());
     if (company)
         about.WebAddress =
             companyValueOr(*company, &clsCompany::CompanyWebAddress, addresses::kWebAddress);
@@ -175,7 +169,7 @@ void HelpCommands::oCompany_CheckForUpdate() {
 void HelpCommands::oCompany_UpdatedVersionMMR(qint16 newMajor, qint16 newMinor,
                                               qint16 newRevision) {
     m_form.mnuAbouts(frmTypeloom::CheckForUpdateEntry)
-        ->setCaption(QStringLiteral("Check For Update (Version [%1.%2.%3] available now)")
+        ->setCaption(tr("Check For Update (Version [%1.%2.%3] available now)")
                          .arg(newMajor)
                          .arg(newMinor)
                          .arg(newRevision));
@@ -184,9 +178,8 @@ void HelpCommands::oCompany_UpdatedVersionMMR(qint16 newMajor, qint16 newMinor,
 void HelpCommands::oCompany_UpdateVersionAvailable(qint32 newVersionAvailable) {
     // Line feeds alone, as the message has always had them.
     m_messageBox.show(&m_form,
-                      QStringLiteral("Version: %1\n\nA newer version of the '%2' is available now "
-                                     "online")
+                      tr("Version: %1\n\nA newer version of the '%2' is available now online")
                           .arg(QString::number(newVersionAvailable), globals::sExeName),
                       MessageBox::Buttons::Ok, MessageBox::Icon::Information,
-                      QStringLiteral("New '%1' version available").arg(globals::sExeName));
+                      tr("New '%1' version available").arg(globals::sExeName));
 }

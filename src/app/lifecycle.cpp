@@ -141,7 +141,7 @@ void Lifecycle::saveSize(const ScrollBar &bar, const QString &key) {
 }
 
 void Lifecycle::recordSaveFailure(const QString &file, const QString &reason) {
-    const QString failure = QStringLiteral("could not save %1: %2").arg(file, reason);
+    const QString failure = tr("could not save %1: %2").arg(file, reason);
     if (!m_saveFailures.contains(failure))
         m_saveFailures.append(failure);
     const auto sameFile = [&file](const std::pair<QString, QString> &unsaved) {

@@ -17,9 +17,12 @@ QString SystemFonts::fontTableFile() {
                     QStringLiteral("fonts.table"));
 }
 
-void SystemFonts::installWindowFaces() {
+void SystemFonts::installWindowFaces(const QStringList &scriptFaces) {
+    QList<QStringList> choices = frmTypeloom::designFontChoices();
+    if (!scriptFaces.isEmpty())
+        choices.append(scriptFaces);
     const std::optional<QString> error =
-        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QString(QtDefaultFamily));
+        m_qtFonts.installWindowFaces(choices, QString(QtDefaultFamily));
     if (error)
         std::fprintf(stderr, "Typeloom: %s Qt reads every installed font.\n", qPrintable(*error));
 }

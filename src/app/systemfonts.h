@@ -21,7 +21,10 @@ public:
     // only the window's faces, however many fonts are installed. When Qt cannot
     // be given a set of its own it keeps the system's whole set: the program
     // works, only slower to start, and says so on the standard error.
-    void installWindowFaces();
+    // `scriptFaces` are the language's faces for a script the window's own
+    // lack; the first one installed is given too, and Qt draws that script's
+    // characters of every text in it.
+    void installWindowFaces(const QStringList &scriptFaces = {});
 
     // Run once QApplication exists: gives Qt the desktop's own font, when the
     // platform theme names a family that Qt was not given.

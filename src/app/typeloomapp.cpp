@@ -8,6 +8,8 @@
 #include "charmap/charmapcontroller.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
+#include "core/globals.h"
+#include "core/translations.h"
 #include "core/version.h"
 #include "fonts/categorycontroller.h"
 #include "fonts/clipboardcommands.h"
@@ -26,6 +28,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace {
+// The printouts' label face: one that draws the words of the user's language.
+QString labelFontFor(const QString &language, const InstalledFonts &installed) {
+    const QStringList faces = Translations::printFacesFor(language);
+    const auto drawn = std::find_if(faces.cbegin(), faces.cend(), [&installed](const QString &f) {
+        return installed.hasOutlines(f);
+    });
+    return drawn != faces.cend() ? *drawn : ChrMapPrintout::defaultLabelFontName();
+}
+} // namespace
+
 TypeloomApp::TypeloomApp(Services services)
     : m_services(std::move(services))
     , m_form(std::make_unique<frmTypeloom>())
@@ -35,8 +48,9 @@ TypeloomApp::TypeloomApp(Services services)
     , m_quickMatch(std::make_unique<QuickMatchController>(*m_form))
     , m_clipboardCommands(std::make_unique<ClipboardCommands>(*m_form, *m_services.clipboard))
     , m_charMap(std::make_unique<CharMapController>(*m_form))
-    , m_chrMapPrinter(
-          std::make_unique<ChrMapPrintout>(*m_form, *m_services.printer, *m_services.messageBox))
+    , m_chrMapPrinter(std::make_unique<ChrMapPrintout>(
+          *m_form, *m_services.printer, *m_services.messageBox,
+          labelFontFor(globals::sLanguage, *m_services.installedFonts)))
     , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
                                                     *m_clipboardCommands, *m_chrMapPrinter))
     , m_printCommands(

@@ -59,7 +59,7 @@ QUrl mailUrl(const QString &address, const QString &subject) {
 AboutDialog::AboutDialog(const clsAbout &values, const QIcon &icon, QWidget *parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("About ") + values.TitleName);
+    setWindowTitle(tr("About %1").arg(values.TitleName));
     setWindowIcon(icon);
 
     auto *picture = new QLabel(this);
@@ -146,7 +146,6 @@ AboutDialog::AboutDialog(const clsAbout &values, const QIcon &icon, QWidget *par
 }
 
 void AboutDialog::showOpenFailure(const QUrl &url) {
-    m_status->setText(
-        QStringLiteral("No program on this computer opens %1.").arg(url.toDisplayString()));
+    m_status->setText(tr("No program on this computer opens %1.").arg(url.toDisplayString()));
     m_status->show();
 }

@@ -15,8 +15,8 @@
 namespace {
 constexpr int kIconSize = 48;
 constexpr auto kSettingHint =
-    QLatin1StringView("To look for newer versions, set UpdateInformation in the [Addresses] "
-                      "section of Settings.ini.");
+    QT_TRANSLATE_NOOP("RenewerDialog", "To look for newer versions, set UpdateInformation in the "
+                                       "[Addresses] section of Settings.ini.");
 } // namespace
 
 void Renewer::ShowRenewerDialog(const QString &, const QString &updateInformationAddress,
@@ -37,15 +37,14 @@ RenewerDialog::RenewerDialog(const QString &updateInformationAddress, const QStr
     , m_webPage(webPageAddress.trimmed())
     , m_versionNumber(versionNumber) {
     setObjectName(QStringLiteral("RenewerDialog"));
-    setWindowTitle(productName + QStringLiteral(" Update"));
+    setWindowTitle(tr("%1 Update").arg(productName));
     setWindowIcon(windowIcon);
 
     auto *grid = new QGridLayout;
-    addRow(grid, QStringLiteral("Installed version:"), QStringLiteral("lblInstalled"))
+    addRow(grid, tr("Installed version:"), QStringLiteral("lblInstalled"))
         ->setText(versionTextOfNumber(versionNumber));
-    m_available =
-        addRow(grid, QStringLiteral("Available version:"), QStringLiteral("lblAvailable"));
-    m_available->setText(QStringLiteral("unknown"));
+    m_available = addRow(grid, tr("Available version:"), QStringLiteral("lblAvailable"));
+    m_available->setText(tr("unknown"));
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -55,8 +54,7 @@ RenewerDialog::RenewerDialog(const QString &updateInformationAddress, const QStr
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
-    m_webPageButton =
-        buttons->addButton(QStringLiteral("Open &Web Page"), QDialogButtonBox::ActionRole);
+    m_webPageButton = buttons->addButton(tr("Open &Web Page"), QDialogButtonBox::ActionRole);
     m_webPageButton->setObjectName(QStringLiteral("cmdWebPage"));
     m_webPageButton->setEnabled(!m_webPage.isEmpty());
     m_webPageButton->setToolTip(m_webPage);
@@ -98,14 +96,13 @@ QLabel *RenewerDialog::addRow(QGridLayout *grid, const QString &caption, const Q
 void RenewerDialog::look(const UpdateSource &source) {
     switch (source.kind()) {
     case UpdateSource::Kind::None:
-        present({std::nullopt, QStringLiteral("No address for update information is set, so %1 "
-                                              "cannot tell whether a newer version exists. ")
+        present({std::nullopt, tr("No address for update information is set, so %1 "
+                                  "cannot tell whether a newer version exists. ")
                                        .arg(m_productName) +
-                                   kSettingHint});
+                                   tr(kSettingHint)});
         return;
     case UpdateSource::Kind::Remote: {
-        m_status->setText(
-            QStringLiteral("Reading the update information from %1…").arg(source.address()));
+        m_status->setText(tr("Reading the update information from %1…").arg(source.address()));
         UpdateDownload *download = UpdateDownload::start(
             source.url(), m_programId, UpdateSource::cacheFile(globals::sStoragePath), this);
         connect(download, &UpdateDownload::finished, this, &RenewerDialog::present);
@@ -125,14 +122,12 @@ void RenewerDialog::present(const UpdateRead &read) {
         const UpdateInformation &information = *read.information;
         m_available->setText(information.versionText());
         if (information.versionNumber > m_versionNumber)
-            m_status->setText(
-                QStringLiteral("%1 %2 is available. %1 does not install updates itself: get the "
-                               "new version from its web page or through your system's "
-                               "package manager.")
-                    .arg(m_productName, information.versionText()));
+            m_status->setText(tr("%1 %2 is available. %1 does not install updates itself: get the "
+                                 "new version from its web page or through your system's "
+                                 "package manager.")
+                                  .arg(m_productName, information.versionText()));
         else
-            m_status->setText(
-                QStringLiteral("You have the newest version of %1.").arg(m_productName));
+            m_status->setText(tr("You have the newest version of %1.").arg(m_productName));
     }
     m_settled = true;
     Q_EMIT settled();
@@ -140,5 +135,5 @@ void RenewerDialog::present(const UpdateRead &read) {
 
 void RenewerDialog::openWebPage() {
     if (!QDesktopServices::openUrl(QUrl::fromUserInput(m_webPage)))
-        m_status->setText(QStringLiteral("No program on this computer opens %1.").arg(m_webPage));
+        m_status->setText(tr("No program on this computer opens %1.").arg(m_webPage));
 }

@@ -73,9 +73,8 @@ void UpdateDownload::finish() {
 QString UpdateDownload::failure() const {
     const QString address = m_url.toDisplayString();
     if (m_tooLarge)
-        return QStringLiteral("The answer from %1 is too large to be update information.")
-            .arg(address);
+        return tr("The answer from %1 is too large to be update information.").arg(address);
     if (m_reply->error() == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("%1 did not answer in time.").arg(address);
-    return QStringLiteral("%1 could not be read: %2").arg(address, m_reply->errorString());
+        return tr("%1 did not answer in time.").arg(address);
+    return tr("%1 could not be read: %2").arg(address, m_reply->errorString());
 }

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/versionnumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -104,7 +105,8 @@ UpdateRead updateInformationFrom(QByteArrayView bytes, const QString &program,
     UpdateRead read;
     read.information = parseUpdateInformation(bytes, program);
     if (!read.information)
-        read.error = QStringLiteral("%1 names no version of %2.").arg(origin, program);
+        read.error = QCoreApplication::translate("UpdateInformation", "%1 names no version of %2.")
+                         .arg(origin, program);
     return read;
 }
 
@@ -119,18 +121,23 @@ UpdateRead readStoredUpdateInformation(const UpdateSource &source, const QString
         path = cacheFile;
         break;
     case UpdateSource::Kind::None:
-        return {std::nullopt, QStringLiteral("No update information address is set.")};
+        return {std::nullopt, QCoreApplication::translate("UpdateInformation",
+                                                          "No update information address is set.")};
     case UpdateSource::Kind::Unsupported:
         return {std::nullopt,
-                QStringLiteral("The update information address %1 is neither an https:// "
-                               "address, a file:// address nor a path from the root.")
+                QCoreApplication::translate("UpdateInformation",
+                                            "The update information address %1 is neither an "
+                                            "https:// address, a file:// address nor a path "
+                                            "from the root.")
                     .arg(source.address())};
     }
     const std::optional<QByteArray> bytes = path.isEmpty() ? std::nullopt : readWholeFile(path);
     if (!bytes) {
-        const QString what = source.kind() == UpdateSource::Kind::Remote
-                                 ? QStringLiteral("No copy of %1 has been downloaded yet.")
-                                 : QStringLiteral("%1 cannot be read.");
+        const QString what =
+            source.kind() == UpdateSource::Kind::Remote
+                ? QCoreApplication::translate("UpdateInformation", "No copy of %1 has been "
+                                                                   "downloaded yet.")
+                : QCoreApplication::translate("UpdateInformation", "%1 cannot be read.");
         return {std::nullopt, what.arg(source.address())};
     }
     return updateInformationFrom(*bytes, program, path);

@@ -1,5 +1,6 @@
 #include "core/commandline.h"
 
+#include "core/translations.h"
 #include "core/version.h"
 
 #include <cstdio>
@@ -16,40 +17,54 @@ QStringList argumentList(int argc, char **argv) {
 void printError(const QString &message) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+constexpr auto kHelp = QLatin1StringView("help");
+constexpr auto kVersion = QLatin1StringView("version");
 } // namespace
 
-CommandLine::CommandLine()
-    : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."))
-    , m_version({QStringLiteral("v"), QStringLiteral("version")},
-                tr("Show the program's name and version and exit.")) {
-    m_parser.setApplicationDescription(tr("Browse, preview and compare the installed fonts."));
-    m_parser.addOption(m_help);
-    m_parser.addOption(m_version);
-    m_parser.addPositionalArgument(
+CommandLine::CommandLine() {
+    describeOptions();
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::describeOptions() {
+    m_parser = std::make_unique<QCommandLineParser>();
+    m_parser->setApplicationDescription(tr("Browse, preview and compare the installed fonts."));
+    m_parser->addOption({{QStringLiteral("h"), QString(kHelp)}, tr("Show this help and exit.")});
+    m_parser->addOption({{QStringLiteral("v"), QString(kVersion)},
+                         tr("Show the program's name and version and exit.")});
+    m_parser->addPositionalArgument(
         QStringLiteral("FILE"),
         tr("Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed "
            "for this run, and can be installed for your account."),
         QStringLiteral("[FILE...]"));
 }
 
-void CommandLine::answerHelpOrVersion(int &argc, char **argv) {
+void CommandLine::answerHelpOrVersion(int &argc, char **argv, Translations &translations) {
     // Options the window system will take are still among the arguments, so
     // an unknown option is no error yet.
-    (void)m_parser.parse(argumentList(argc, argv));
-    if (!m_parser.isSet(m_help) && !m_parser.isSet(m_version))
+    const QStringList arguments = argumentList(argc, argv);
+    (void)m_parser->parse(arguments);
+    const bool help = m_parser->isSet(QString(kHelp));
+    if (!help && !m_parser->isSet(QString(kVersion)))
         return;
-    // The parser names the program and its version through the application.
+    // The parser names the program and its version through the application,
+    // and its help is translated only once the application exists.
     const QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(version::kProductName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version::kVersionText));
-    if (m_parser.isSet(m_help))
-        m_parser.showHelp(EXIT_SUCCESS);
-    m_parser.showVersion();
+    if (!help)
+        m_parser->showVersion();
+    translations.install();
+    describeOptions();
+    (void)m_parser->parse(arguments);
+    m_parser->showHelp(EXIT_SUCCESS);
 }
 
 bool CommandLine::acceptRemaining(const QStringList &arguments) {
-    if (!m_parser.parse(arguments)) {
-        printError(m_parser.errorText());
+    if (!m_parser->parse(arguments)) {
+        printError(m_parser->errorText());
         return false;
     }
     return true;

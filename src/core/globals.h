@@ -9,4 +9,5 @@ inline QString sExeName;      // the application name, "Typeloom"
 inline bool bIsInIDE = false; // always false in a built program
 inline QString sStoragePath;  // per-user storage folder, no trailing '/'
 inline QString sSettingsFile; // sStoragePath + "/Settings.ini"
+inline QString sLanguage;     // the language of the texts, "de"; empty for English
 } // namespace globals

@@ -13,10 +13,6 @@ namespace {
 
 constexpr qint64 kReadChunk = qint64(1) << 20;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("GuardedFile", text);
-}
-
 void setReason(QString *errorString, const QString &reason) {
     if (errorString)
         *errorString = reason;
@@ -30,11 +26,12 @@ qint64 nanoseconds(const struct timespec &time) {
 // within the limit.
 QString refusal(const struct stat &status, qint64 maxSize) {
     if (S_ISDIR(status.st_mode))
-        return tr("It is a folder, not a file.");
+        return QCoreApplication::translate("GuardedFile", "It is a folder, not a file.");
     if (!S_ISREG(status.st_mode))
-        return tr("It is not a regular file.");
+        return QCoreApplication::translate("GuardedFile", "It is not a regular file.");
     if (status.st_size > maxSize)
-        return tr("It is too large (more than %1 MB).").arg(maxSize >> 20);
+        return QCoreApplication::translate("GuardedFile", "It is too large (more than %1 MB).")
+            .arg(maxSize >> 20);
     return {};
 }
 
@@ -162,11 +159,13 @@ bool isWritableFileTarget(const QString &path, QString *errorString) {
         return folderTakesNewFiles(QFileInfo(path).absolutePath(), errorString);
     }
     if (S_ISDIR(status.st_mode)) {
-        setReason(errorString, tr("It is a folder, not a file."));
+        setReason(errorString,
+                  QCoreApplication::translate("GuardedFile", "It is a folder, not a file."));
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        setReason(errorString, tr("It is not a regular file."));
+        setReason(errorString,
+                  QCoreApplication::translate("GuardedFile", "It is not a regular file."));
         return false;
     }
     // A link is followed to the file it leads to, which is what is replaced.

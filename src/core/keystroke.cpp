@@ -3,6 +3,8 @@
 #include "core/codepage.h"
 #include "core/unicodename.h"
 
+#include <QCoreApplication>
+
 namespace {
 // The codes that the character map holds.
 bool isMapCode(int code) {
@@ -10,9 +12,13 @@ bool isMapCode(int code) {
 }
 } // namespace
 
+QString spacebarWord() {
+    return QCoreApplication::translate("Keystroke", "Spacebar");
+}
+
 QString keystrokeText(int code) {
     if (code == 32)
-        return QStringLiteral("Spacebar");
+        return spacebarWord();
     if (code >= 33 && code <= 126)
         return charOfCode(code);
     return code >= 127 ? altCodeKeystroke(code) : QString();
@@ -45,5 +51,6 @@ QString keystrokeCaption(int code) {
     const QString keystroke = keystrokeText(code);
     if (keystroke.isEmpty())
         return {};
-    return QStringLiteral("Typeloom   Symbol -> Keystroke: ") + keystroke;
+    return QCoreApplication::translate("Keystroke", "Typeloom   Symbol -> Keystroke: %1")
+        .arg(keystroke);
 }

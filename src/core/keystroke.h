@@ -8,6 +8,9 @@
 // Empty for codes that the character map does not hold (below 32, above 255).
 QString keystrokeText(int code);
 
+// The name of the space bar's key in the user's language, "Spacebar".
+QString spacebarWord();
+
 // The window caption that names the keystroke of a code while the character map
 // is shown; empty where keystrokeText is.
 QString keystrokeCaption(int code);

@@ -1,5 +1,7 @@
 #include "core/mapsize.h"
 
+#include <QCoreApplication>
+
 int columnsForMapSize(int points) {
     if (points <= 20)
         return 16;
@@ -11,5 +13,5 @@ int columnsForMapSize(int points) {
 }
 
 QString mapSizeCaption(int points) {
-    return QStringLiteral("Font Size: ") + QString::number(points);
+    return QCoreApplication::translate("MapSize", "Font Size: %1").arg(points);
 }

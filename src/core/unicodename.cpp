@@ -1,5 +1,7 @@
 #include "core/unicodename.h"
 
+#include <QCoreApplication>
+
 #include <unicode/uchar.h>
 
 #include <array>
@@ -22,7 +24,8 @@ QString codePointText(char32_t codePoint) {
 }
 
 QString unicodeEntryKeystroke(char32_t codePoint) {
-    return QStringLiteral("Ctrl+Shift+U, ") + QString::number(uint(codePoint), 16);
+    return QCoreApplication::translate("Keystroke", "Ctrl+Shift+U, %1")
+        .arg(QString::number(uint(codePoint), 16));
 }
 
 QString characterDescription(char32_t codePoint) {

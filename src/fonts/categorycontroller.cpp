@@ -17,7 +17,7 @@ CategoryController::CategoryController(frmTypeloom &form, const FontCatalogue &c
 
 void CategoryController::SelectCategory(int index) {
     m_form.lstQM->clear();
-    m_form.lblDum(frmTypeloom::CountHeading)->setCaption(QStringLiteral("Loading..."));
+    m_form.lblDum(frmTypeloom::CountHeading)->setCaption(tr("Loading..."));
     if (index >= 0 && index < frmTypeloom::FavoriteFonts) {
         modsprFnts::FontCategory = static_cast<qint16>(index);
         modsprFnts::ListFonts(*m_form.fntLst, m_catalogue);

@@ -21,23 +21,21 @@ template <typename Change> void changeFont(QWidget &widget, Change change) {
 
 QString previewSample(int lineCount) {
     const QStringList lines = {
-        QStringLiteral("Sample"),       StringTable::textOrEmpty(226),
-        StringTable::textOrEmpty(227),  StringTable::textOrEmpty(228),
-        QStringLiteral("AaBbCcDdEe"),   QStringLiteral("FfGgHhIiJj"),
-        QStringLiteral("KkLlMmNnOo"),   QStringLiteral("PpQqRrSsTt"),
+        PreviewController::tr("Sample"), StringTable::textOrEmpty(226),
+        StringTable::textOrEmpty(227),   StringTable::textOrEmpty(228),
+        QStringLiteral("AaBbCcDdEe"),    QStringLiteral("FfGgHhIiJj"),
+        QStringLiteral("KkLlMmNnOo"),    QStringLiteral("PpQqRrSsTt"),
         QStringLiteral("UuVvWwXxYyZz"),
     };
     return lines.first(qBound(0, lineCount, int(lines.size()))).join(QLatin1Char('\n'));
 }
 
 QString fontErrorText(const QString &name, const FontApplyError &error) {
-    const QString lf = QStringLiteral("\n");
-    return QStringLiteral("Error displaying font name -->  ") + QStringLiteral("' ") + name +
-           QStringLiteral(" '") + lf + lf + QStringLiteral("ERROR: ") +
-           QString::number(error.code) + lf + error.description + lf + lf + lf +
-           QStringLiteral("Most probable cause:") + lf +
-           QStringLiteral("You have uninstalled a font you once had on your system.") + lf +
-           QStringLiteral("Would you like to remove the font name from the list now?");
+    return PreviewController::tr("Error displaying font name -->  ' %1 '\n\nERROR: %2\n%3\n\n\n"
+                                 "Most probable cause:\n"
+                                 "You have uninstalled a font you once had on your system.\n"
+                                 "Would you like to remove the font name from the list now?")
+        .arg(name, QString::number(error.code), error.description);
 }
 
 PreviewController::PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck,
@@ -151,7 +149,7 @@ void PreviewController::updateViewButton() {
 void PreviewController::reportFontError(const QString &name, const FontApplyError &error) {
     const MessageBox::Answer answer =
         m_messageBox.show(&m_form, fontErrorText(name, error), MessageBox::Buttons::YesNo,
-                          MessageBox::Icon::Warning, QStringLiteral("Font Error"));
+                          MessageBox::Icon::Warning, tr("Font Error"));
     if (answer == MessageBox::Answer::Yes)
         m_categories.RemoveSelectedFont();
 }

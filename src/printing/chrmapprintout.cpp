@@ -2,6 +2,7 @@
 
 #include "core/codepage.h"
 #include "core/globals.h"
+#include "core/keystroke.h"
 #include "printing/int16arithmetic.h"
 #include "printing/printer.h"
 #include "window/frmtypeloom.h"
@@ -42,21 +43,23 @@ constexpr double kEntryPoints = 12;
 constexpr auto kLabelGap = QLatin1StringView("   ");
 
 QString headingOf(const QString &mapFont) {
-    return QStringLiteral("Character Map For Font Name  -  ") + mapFont;
+    return QCoreApplication::translate("ChrMapPrintout", "Character Map For Font Name  -  %1")
+        .arg(mapFont);
 }
 
 QString errorTitle() {
-    return globals::sExeName + QStringLiteral(" Error");
+    return QCoreApplication::translate("ChrMapPrintout", "%1 Error").arg(globals::sExeName);
 }
 
 // One printout with its working values. Every step that can fail runs
 // through step(), which asks the user how to go on: false means Abort.
 class MapRun {
 public:
-    MapRun(frmTypeloom &form, Printer &printer, MessageBox &messageBox)
+    MapRun(frmTypeloom &form, Printer &printer, MessageBox &messageBox, const QString &labelFont)
         : m_form(form)
         , m_printer(printer)
-        , m_messageBox(messageBox) {}
+        , m_messageBox(messageBox)
+        , m_labelFontName(labelFont) {}
 
     void print(qint16 layout);
 
@@ -85,6 +88,7 @@ private:
 
     QString m_savedFont;
     QString m_mapFont;
+    const QString m_labelFontName;
     QString m_labelFont;
     qint16 m_halfWidth = 0;
     qint16 m_x = 0;
@@ -155,7 +159,7 @@ bool MapRun::start(qint16 layout) {
         return false;
     if (m_mapFont.isEmpty())
         m_mapFont = m_savedFont;
-    m_labelFont = ChrMapPrintout::LabelFontName();
+    m_labelFont = m_labelFontName;
     if (!headingBlock(kFirstHeadingTop))
         return false;
     m_y = kColumnTop;
@@ -247,7 +251,7 @@ bool MapRun::pageBreak(qint16 &code) {
     if (!step(setWhole(m_printer.ScaleWidth() / 2, m_halfWidth)))
         return false;
     m_mapFont = lstChrsFontName();
-    m_labelFont = ChrMapPrintout::LabelFontName();
+    m_labelFont = m_labelFontName;
     return headingBlock(kLaterHeadingTop);
 }
 
@@ -269,22 +273,24 @@ void MapRun::abort() {
 
 } // namespace
 
-ChrMapPrintout::ChrMapPrintout(frmTypeloom &form, Printer &printer, MessageBox &messageBox)
+ChrMapPrintout::ChrMapPrintout(frmTypeloom &form, Printer &printer, MessageBox &messageBox,
+                               const QString &labelFont)
     : m_form(form)
     , m_printer(printer)
-    , m_messageBox(messageBox) {}
+    , m_messageBox(messageBox)
+    , m_labelFont(labelFont) {}
 
 void ChrMapPrintout::PrintChrMap(qint16 layout) {
-    MapRun(m_form, m_printer, m_messageBox).print(layout);
+    MapRun(m_form, m_printer, m_messageBox, m_labelFont).print(layout);
 }
 
-QString ChrMapPrintout::LabelFontName() {
+QString ChrMapPrintout::defaultLabelFontName() {
     return QStringLiteral("Times New Roman");
 }
 
 QString ChrMapPrintout::mapLabel(int code) {
     if (code == 32)
-        return QStringLiteral("  Spacebar");
+        return QStringLiteral("  ") + spacebarWord();
     if (code >= 33 && code <= 126)
         return QLatin1Char(' ') + charOfCode(code) + QStringLiteral("   ");
     if (code == 127)

@@ -19,12 +19,16 @@ class Printer;
 // fails asks whether to abort, retry it or skip it.
 class ChrMapPrintout : public ChrMapPrinter {
 public:
-    ChrMapPrintout(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox);
+    // `labelFont` draws the heading and the keystroke labels; the default one
+    // draws the Latin, Greek and Cyrillic scripts.
+    ChrMapPrintout(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox,
+                   const QString &labelFont = defaultLabelFontName());
 
     void PrintChrMap(qint16 layout) override;
 
     // The face of the keystroke labels and of the heading.
-    static QString LabelFontName();
+    QString LabelFontName() const { return m_labelFont; }
+    static QString defaultLabelFontName();
     // The keystroke label of a code, as the printout shows it.
     static QString mapLabel(int code);
 
@@ -32,4 +36,5 @@ private:
     frmTypeloom &m_form;
     Printer &m_printer;
     Typeloom::MessageBox &m_messageBox;
+    QString m_labelFont;
 };

@@ -114,5 +114,5 @@ bool FixedPitchList::print(const QString &text) {
 
 void FixedPitchList::reportFailure(const PrinterStatus &status) {
     m_messageBox.show(&m_form, status.text(), MessageBox::Buttons::Ok, MessageBox::Icon::Warning,
-                      globals::sExeName + QStringLiteral(" Error"));
+                      tr("%1 Error").arg(globals::sExeName));
 }

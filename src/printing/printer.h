@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 
@@ -26,7 +27,10 @@ public:
 
     bool isDone() const { return m_number == 0; }
     // "Error N: description", as the error boxes show it.
-    QString text() const { return QStringLiteral("Error %1: %2").arg(m_number).arg(m_description); }
+    QString text() const {
+        return QCoreApplication::translate("Printer", "Error %1: %2")
+            .arg(QString::number(m_number), m_description);
+    }
     int number() const { return m_number; }
     const QString &description() const { return m_description; }
 

@@ -119,11 +119,14 @@ qint32 PrinterSetupComponent::ShowPrinterSelectDialog(QString &exeName, QString 
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     if (const std::optional<QString> reason = file.write(dialog.choice())) {
-        m_messageBox.show(QApplication::activeWindow(),
-                          QStringLiteral("The printer choice could not be saved in \"%1\": %2.")
-                              .arg(settingsFile, *reason),
-                          Typeloom::MessageBox::Buttons::Ok, Typeloom::MessageBox::Icon::Warning,
-                          exeName + QStringLiteral(" Error"));
+        m_messageBox.show(
+            QApplication::activeWindow(),
+            QCoreApplication::translate("PrinterSetupComponent",
+                                        "The printer choice could not be saved "
+                                        "in \"%1\": %2.")
+                .arg(settingsFile, *reason),
+            Typeloom::MessageBox::Buttons::Ok, Typeloom::MessageBox::Icon::Warning,
+            QCoreApplication::translate("PrinterSetupComponent", "%1 Error").arg(exeName));
         return 0;
     }
     return 1;

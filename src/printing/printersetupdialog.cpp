@@ -54,8 +54,10 @@ PrinterSetupDialog::PrinterSetupDialog(const QList<PrinterDescription> &printers
     setWindowTitle(tr("Printer Setup"));
 
     m_printer = namedCombo(QStringLiteral("cboPrinter"), tr("Printer"), this);
+    // The queue's name is what the settings keep; the PDF printer's is shown
+    // in the user's language.
     for (const PrinterDescription &printer : m_printers)
-        m_printer->addItem(printer.name);
+        m_printer->addItem(printer.isPdf ? tr("Print to PDF") : printer.name, printer.name);
 
     m_portrait = new QRadioButton(tr("&Portrait"), this);
     m_portrait->setObjectName(QStringLiteral("optPortrait"));
@@ -92,7 +94,7 @@ PrinterSetupDialog::PrinterSetupDialog(const QList<PrinterDescription> &printers
     form->addRow(m_buttons);
 
     connect(m_printer, &QComboBox::currentIndexChanged, this, &PrinterSetupDialog::showPrinter);
-    const int chosen = m_printer->findText(initial.printerName);
+    const int chosen = m_printer->findData(initial.printerName);
     m_printer->setCurrentIndex(chosen >= 0 ? chosen : 0);
     showPrinter(m_printer->currentIndex());
 }
@@ -141,7 +143,7 @@ void PrinterSetupDialog::fillDuplexModes(const PrinterDescription &printer, int 
 
 PrinterChoice PrinterSetupDialog::choice() const {
     PrinterChoice choice = m_initial;
-    choice.printerName = m_printer->currentText();
+    choice.printerName = m_printer->currentData().toString();
     choice.orientation = printercodes::orientationCode(
         m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
     choice.paperSize = m_paperSize->currentData().toInt();

@@ -5,6 +5,7 @@
 #include "controls/disabledchildcursor.h"
 #include "controls/scrollareaname.h"
 #include "controls/twips.h"
+#include "core/mapsize.h"
 #include "core/version.h"
 #include "resources/appicon.h"
 
@@ -151,7 +152,8 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     txtT = keep(new MultiLineTextBox(QStringLiteral("txtT"), view));
     place(txtT, {60, 120, 5850, 1125});
     txtT->setFont(designFont(Arial, 14.25));
-    txtT->setText(QStringLiteral("Sample text showing the selected font displayed here.\r\n"));
+    txtT->setText(tr("Sample text showing the selected font displayed here.") +
+                  QStringLiteral("\r\n"));
     setScrollAreaName(txtT, tr("Your sample text"));
 
     fntLst = keep(new ListBox(QStringLiteral("fntLst"), ListBox::Sorting::Sorted, view));
@@ -200,7 +202,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     const QList<Heading> headings = {
         {1, {105, 1260, 105, 195}, QStringLiteral("#"), QStringLiteral("120"), view},
         {2, {3045, 1260, 105, 195}, QStringLiteral("#"), QStringLiteral("106"), view},
-        {3, {7245, 165, 570, 195}, QStringLiteral("Preview"), QString(), view},
+        {3, {7245, 165, 570, 195}, tr("Preview"), QString(), view},
     };
     for (const Heading &h : headings) {
         auto *label = keep(new Label(QStringLiteral("lblDum"), h.index, h.container));
@@ -222,11 +224,9 @@ void frmTypeloom::buildBottomPanel(QWidget *view) {
     Picture1 = keep(new PictureBox(QStringLiteral("Picture1"), panel));
     place(Picture1, {0, 15, 2925, 1185});
     const QList<std::pair<Place, QString>> options = {
-        {{45, 0, 1380, 360}, QStringLiteral("TrueType fonts")},
-        {{45, 405, 1380, 360}, QStringLiteral("Device fonts")},
-        {{1500, 0, 1380, 360}, QStringLiteral("Symbol fonts")},
-        {{1500, 405, 1380, 360}, QStringLiteral("Raster fonts")},
-        {{45, 810, 2835, 360}, QStringLiteral("Font Favorites")},
+        {{45, 0, 1380, 360}, tr("TrueType fonts")},   {{45, 405, 1380, 360}, tr("Device fonts")},
+        {{1500, 0, 1380, 360}, tr("Symbol fonts")},   {{1500, 405, 1380, 360}, tr("Raster fonts")},
+        {{45, 810, 2835, 360}, tr("Font Favorites")},
     };
     for (int i = 0; i < options.size(); ++i) {
         auto *option = keep(new OptionButton(QStringLiteral("optSymF"), i, Picture1));
@@ -239,7 +239,7 @@ void frmTypeloom::buildBottomPanel(QWidget *view) {
     place(Picture2, {2940, 810, 2925, 375});
     Command1 = keep(new CommandButton(QStringLiteral("Command1"), -1, Picture2));
     place(Command1, {0, 0, 2190, 330});
-    Command1->setCaption(QStringLiteral("Print fixed pitch fonts"));
+    Command1->setCaption(tr("Print fixed pitch fonts"));
     Command1->setEnabled(false);
     Command1->hide();
 
@@ -273,15 +273,15 @@ void frmTypeloom::buildDetailPanel(QWidget *view) {
     place(Picture5, {1860, 1095, 1155, 330});
     cmdCopy = keep(new CommandButton(QStringLiteral("cmdCopy"), -1, Picture5));
     place(cmdCopy, {0, 0, 1170, 330});
-    cmdCopy->setCaption(QStringLiteral("&Copy"));
-    cmdCopy->setToolTipText(QStringLiteral("Copy Font Name"));
+    cmdCopy->setCaption(tr("&Copy"));
+    cmdCopy->setToolTipText(tr("Copy Font Name"));
 
     chkBold = keep(new CheckBox(QStringLiteral("chkBold"), panel));
     place(chkBold, {0, 1440, 1365, 225});
-    chkBold->setCaption(QStringLiteral("Bold"));
+    chkBold->setCaption(tr("Bold"));
     chkItalic = keep(new CheckBox(QStringLiteral("chkItalic"), panel));
     place(chkItalic, {1545, 1440, 1365, 225});
-    chkItalic->setCaption(QStringLiteral("Italic"));
+    chkItalic->setCaption(tr("Italic"));
 
     Picture3 = keep(new PictureBox(QStringLiteral("Picture3"), panel));
     place(Picture3, {0, 1695, 3060, 420});
@@ -290,7 +290,7 @@ void frmTypeloom::buildDetailPanel(QWidget *view) {
     place(viewChars, {0, 0, 1485, 405});
     viewChars->setTag(QStringLiteral("238"));
     viewChars->setCaption(QStringLiteral("#"));
-    viewChars->setToolTipText(QStringLiteral("View Map"));
+    viewChars->setToolTipText(tr("View Map"));
     viewChars->setEnabled(false);
     auto *exit = keep(new CommandButton(QStringLiteral("cmdOKC"), 0, Picture3));
     cmdOKC.add(0, exit);
@@ -343,13 +343,13 @@ void frmTypeloom::buildMapView() {
 
     lblSize = keep(new Label(QStringLiteral("lblSize"), -1, view));
     place(lblSize, {120, 6240, 1335, 180});
-    lblSize->setCaption(QStringLiteral("Font Size: 8"));
+    lblSize->setCaption(mapSizeCaption(8));
 
     Picture4 = keep(new PictureBox(QStringLiteral("Picture4"), view));
     place(Picture4, {4545, 6285, 4590, 450});
     const QList<std::tuple<int, float, QString, QString>> buttons = {
-        {4, 0, QStringLiteral("Print Map"), QString()},
-        {3, 1545, QStringLiteral("Cop&y"), QString()},
+        {4, 0, tr("Print Map"), QString()},
+        {3, 1545, tr("Cop&y"), QString()},
         {2, 3090, QStringLiteral("#"), QStringLiteral("104")},
     };
     for (const auto &[index, left, caption, tag] : buttons) {
@@ -374,36 +374,33 @@ void frmTypeloom::addMenu(MenuItem *&title, ControlArray<MenuItem> &entries,
 }
 
 void frmTypeloom::buildMenus() {
-    addMenu(mnuFile, mnuFiles, QStringLiteral("mnuFile"), QStringLiteral("&File"),
-            QStringLiteral("mnuFiles"),
-            {{0, QStringLiteral("&Print")},
-             {1, QStringLiteral("Printer Setup...")},
+    addMenu(mnuFile, mnuFiles, QStringLiteral("mnuFile"), tr("&File"), QStringLiteral("mnuFiles"),
+            {{0, tr("&Print")},
+             {1, tr("Printer Setup...")},
              {2, QStringLiteral("-")},
              {3, QStringLiteral("239")}});
-    addMenu(mnuEdit, mnuEdits, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"),
-            QStringLiteral("mnuEdits"),
-            {{0, QStringLiteral("Copy &Font Name")}, {1, QStringLiteral("Copy &Selected Char")}});
-    addMenu(mnuView, mnuViews, QStringLiteral("mnuView"), QStringLiteral("&View"),
-            QStringLiteral("mnuViews"),
-            {{0, QStringLiteral("&View Char Map")},
+    addMenu(mnuEdit, mnuEdits, QStringLiteral("mnuEdit"), tr("&Edit"), QStringLiteral("mnuEdits"),
+            {{0, tr("Copy &Font Name")}, {1, tr("Copy &Selected Char")}});
+    addMenu(mnuView, mnuViews, QStringLiteral("mnuView"), tr("&View"), QStringLiteral("mnuViews"),
+            {{0, tr("&View Char Map")},
              {1, QStringLiteral("-")},
              {2, QStringLiteral("234")},
              {3, QStringLiteral("235")},
              {4, QStringLiteral("236")},
              {5, QStringLiteral("237")},
              {6, QStringLiteral("240")}});
-    addMenu(mnuHelp, mnuAbouts, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
+    addMenu(mnuHelp, mnuAbouts, QStringLiteral("mnuHelp"), tr("&Help", "menu title"),
             QStringLiteral("mnuAbouts"),
-            {{0, QStringLiteral("&Help")},
+            {{0, tr("&Help", "Help menu entry: shows the short help")},
              {1, QStringLiteral("-")},
-             {2, QStringLiteral("Check For &Update...")},
-             {4, QStringLiteral("&About...")}});
-    addMenu(mnuFavs, mnuFavorites, QStringLiteral("mnuFavs"), QStringLiteral("Favorites"),
+             {2, tr("Check For &Update...")},
+             {4, tr("&About...")}});
+    addMenu(mnuFavs, mnuFavorites, QStringLiteral("mnuFavs"), tr("Favorites"),
             QStringLiteral("mnuFavorites"),
             {{0, QStringLiteral("-")},
-             {1, QStringLiteral("Add to Favorites")},
+             {1, tr("Add to Favorites")},
              {2, QStringLiteral("-")},
-             {3, QStringLiteral("Remove")},
+             {3, tr("Remove")},
              {4, QStringLiteral("-")},
              {OpenContainingFolderEntry, tr("Open Containing Folder")},
              {CopyFilePathEntry, tr("Copy File Path")},

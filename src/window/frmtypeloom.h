@@ -104,7 +104,7 @@ public:
     // The window's caption when it shows no keystroke hint: the product name.
     static QString baseTitle();
     // The quick-match heading lblDum(2) while no prefix is typed.
-    static QString quickMatchHeading() { return QStringLiteral("Font begins with:"); }
+    static QString quickMatchHeading() { return tr("Font begins with:"); }
 
     // Views
     Typeloom::ControlArray<Typeloom::Frame> fraA;

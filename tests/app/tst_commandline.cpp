@@ -26,10 +26,11 @@ private:
         QString out;
         QString err;
     };
-    static Result run(const QStringList &arguments, bool display);
+    static Result run(const QStringList &arguments, bool display, const QString &language = {});
 };
 
-TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, bool display) {
+TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, bool display,
+                                             const QString &language) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
@@ -37,6 +38,8 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, bool 
     // in for one where the arguments are judged after Qt took its own.
     if (display)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TYPELOOM_BINARY_PATH), arguments);
@@ -52,24 +55,42 @@ TestCommandLine::Result TestCommandLine::run(const QStringList &arguments, bool 
 void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected"); // a line that stdout must hold
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("--version") << args({"--version"}) << QStringLiteral("Typeloom 3.8.0");
-    QTest::newRow("-v") << args({"-v"}) << QStringLiteral("Typeloom 3.8.0");
+    QTest::newRow("--version") << args({"--version"}) << QStringLiteral("Typeloom 3.8.0")
+                               << QString();
+    QTest::newRow("-v") << args({"-v"}) << QStringLiteral("Typeloom 3.8.0") << QString();
     QTest::newRow("--help") << args({"--help"})
                             << QStringLiteral("  -v, --version  Show the program's name and "
-                                              "version and exit.");
+                                              "version and exit.")
+                            << QString();
     QTest::newRow("-h") << args({"-h"})
-                        << QStringLiteral("Browse, preview and compare the installed fonts.");
-    QTest::newRow("--help names the files") << args({"--help"}) << QStringLiteral("Arguments:");
+                        << QStringLiteral("Browse, preview and compare the installed fonts.")
+                        << QString();
+    QTest::newRow("--help names the files")
+        << args({"--help"}) << QStringLiteral("Arguments:") << QString();
+    // Answered before the window system is opened, yet in the user's
+    // language, Qt's own words included.
+    QTest::newRow("--help in German")
+        << args({"--help"})
+        << QStringLiteral("Installierte Schriftarten durchsehen, in der Vorschau zeigen und "
+                          "vergleichen.")
+        << QStringLiteral("de");
+    QTest::newRow("Qt's words in German")
+        << args({"--help"}) << QStringLiteral("Optionen:") << QStringLiteral("de");
+    QTest::newRow("-h in Japanese")
+        << args({"-h"}) << QStringLiteral("  -h, --help     このヘルプを表示して終了します。")
+        << QStringLiteral("ja");
     // The window system's options are not known before it is opened.
     QTest::newRow("beside a Qt option")
-        << args({"-style", "Fusion", "--version"}) << QStringLiteral("Typeloom 3.8.0");
+        << args({"-style", "Fusion", "--version"}) << QStringLiteral("Typeloom 3.8.0") << QString();
 }
 
 void TestCommandLine::helpAndVersionNeedNoDisplay() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    const Result result = run(arguments, false);
+    QFETCH(QString, language);
+    const Result result = run(arguments, false, language);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QVERIFY2(result.out.split(QLatin1Char('\n')).contains(expected), qPrintable(result.out));
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
@@ -78,14 +99,16 @@ void TestCommandLine::helpAndVersionNeedNoDisplay() {
 void TestCommandLine::unknownArgumentsAreRefused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("language");
 
-    QTest::newRow("unknown option") << args({"--fonts"}) << QStringLiteral("fonts");
+    QTest::newRow("unknown option") << args({"--fonts"}) << QStringLiteral("fonts") << QString();
 }
 
 void TestCommandLine::unknownArgumentsAreRefused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const Result result = run(arguments, true);
+    QFETCH(QString, language);
+    const Result result = run(arguments, true, language);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.err.contains(error), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());

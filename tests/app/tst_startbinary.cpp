@@ -240,18 +240,26 @@ void TestStartBinary::windowAppearsUnderXvfb() {
 void TestStartBinary::withoutDisplayExplainsAndFails_data() {
     QTest::addColumn<QString>("display"); // empty: none set
     QTest::addColumn<QString>("explanation");
-    QTest::newRow("no display set") << QString() << u"needs a graphical session"_s;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no display set") << QString() << u"needs a graphical session"_s << QString();
     // No server answers on a display number this high.
-    QTest::newRow("display that is not there") << u":59999"_s << u"no display could be opened"_s;
+    QTest::newRow("display that is not there")
+        << u":59999"_s << u"no display could be opened"_s << QString();
+    // Said before Qt can translate, yet in the user's language.
+    QTest::newRow("no display, in German")
+        << QString() << u"braucht eine grafische Sitzung"_s << u"de"_s;
 }
 
 // One plain line, not Qt's advice to reinstall, and a failure status.
 void TestStartBinary::withoutDisplayExplainsAndFails() {
     QFETCH(QString, display);
     QFETCH(QString, explanation);
+    QFETCH(QString, language);
 
     QProcessEnvironment env = desktopEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
+    if (!language.isEmpty())
+        env.insert(QStringLiteral("LANGUAGE"), language);
     if (!display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;

@@ -118,7 +118,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QString, label);
         QCOMPARE(ChrMapPrintout::mapLabel(code), label);
-        QCOMPARE(ChrMapPrintout::LabelFontName(), kLabelFont);
+        QCOMPARE(ChrMapPrintout::defaultLabelFontName(), kLabelFont);
     }
 
     // The first page call by call, then the shape of the whole document.

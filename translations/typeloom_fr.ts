@@ -1,0 +1,856 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>ChrMapPrintout</name>
+    <message>
+        <source>Character Map For Font Name  -  %1</source>
+        <translation>Table des caractères de la police  -  %1</translation>
+    </message>
+    <message>
+        <source>%1 Error</source>
+        <translation>Erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Browse, preview and compare the installed fonts.</source>
+        <translation>Parcourir, prévisualiser et comparer les polices installées.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s name and version and exit.</source>
+        <translation>Afficher le nom et la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
+        <translation>Argument inattendu « %1 » : Typeloom n’ouvre aucun fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>Erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedFile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is too large (more than %1 MB).</source>
+        <translation>Le fichier est trop volumineux (plus de %1 Mo).</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>Aide rapide :</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>Choisissez une police par son nom ou tapez les premières lettres de son nom</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>Copiez le nom de la police ou un caractère</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>Affichez les polices par type ou vos favorites</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>Affichez la table des caractères d’une police</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>Imprimez la table des caractères d’une police</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Assistance :</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Rechercher des mises à jour (version [%1.%2.%3] disponible)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>Version : %1
+
+Une version plus récente de « %2 » est disponible en ligne</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>Nouvelle version de « %1 » disponible</translation>
+    </message>
+</context>
+<context>
+    <name>Keystroke</name>
+    <message>
+        <source>Ctrl+Shift+U, %1</source>
+        <translation>Ctrl+Maj+U, %1</translation>
+    </message>
+    <message>
+        <source>Spacebar</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Typeloom   Symbol -&gt; Keystroke: %1</source>
+        <translation>Typeloom   Caractère -&gt; Touches : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MapSize</name>
+    <message>
+        <source>Font Size: %1</source>
+        <translation>Taille : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>Erreur d’affichage de la police --&gt;  &apos; %1 &apos;
+
+ERREUR : %2
+%3
+
+
+Cause la plus probable :
+vous avez désinstallé une police qui se trouvait sur votre système.
+Voulez-vous retirer le nom de cette police de la liste ?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>Erreur de police</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetupComponent</name>
+    <message>
+        <source>The printer choice could not be saved in &quot;%1&quot;: %2.</source>
+        <translation>Le choix de l’imprimante n’a pas pu être enregistré dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>%1 Error</source>
+        <translation>Erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>Recto verso, bord long</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>Recto verso, bord court</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>Recto seul</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimer en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>Pa&amp;ysage</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>Impression recto verso</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Imprimante :</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>&amp;Format du papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copies :</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>C&amp;ouleur :</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>&amp;Recto verso :</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Invalid property value: %1</source>
+        <translation>Valeur de propriété incorrecte : %1</translation>
+    </message>
+    <message>
+        <source>Printer error: %1</source>
+        <translation>Erreur d’imprimante : %1</translation>
+    </message>
+    <message>
+        <source>the printer cannot change while a document is open</source>
+        <translation>l’imprimante ne peut pas changer tant qu’un document est ouvert</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>orientation %1</source>
+        <translation>orientation %1</translation>
+    </message>
+    <message>
+        <source>paper bin %1</source>
+        <translation>bac à papier %1</translation>
+    </message>
+    <message>
+        <source>the printer offers no colour mode %1</source>
+        <translation>l’imprimante n’offre pas le mode de couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 copies</source>
+        <translation>%1 copies</translation>
+    </message>
+    <message>
+        <source>the printer offers no duplex mode %1</source>
+        <translation>l’imprimante n’offre pas le mode recto verso %1</translation>
+    </message>
+    <message>
+        <source>unknown setting</source>
+        <translation>réglage inconnu</translation>
+    </message>
+    <message>
+        <source>the printer offers no paper size %1</source>
+        <translation>l’imprimante n’offre pas le format de papier %1</translation>
+    </message>
+    <message>
+        <source>the printer refused paper size %1</source>
+        <translation>l’imprimante a refusé le format de papier %1</translation>
+    </message>
+    <message>
+        <source>print quality %1</source>
+        <translation>qualité d’impression %1</translation>
+    </message>
+    <message>
+        <source>the resolution cannot change while a document is open</source>
+        <translation>la résolution ne peut pas changer tant qu’un document est ouvert</translation>
+    </message>
+    <message>
+        <source>the printer offers no resolution of %1 dpi</source>
+        <translation>l’imprimante n’offre pas de résolution de %1 ppp</translation>
+    </message>
+    <message>
+        <source>scale mode %1</source>
+        <translation>unité de mesure %1</translation>
+    </message>
+    <message>
+        <source>no printer is installed</source>
+        <translation>aucune imprimante n’est installée</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not installed any more</source>
+        <translation>l’imprimante « %1 » n’est plus installée</translation>
+    </message>
+    <message>
+        <source>the document cannot be started on &quot;%1&quot;</source>
+        <translation>le document ne peut pas être commencé sur « %1 »</translation>
+    </message>
+    <message>
+        <source>the font files of &quot;%1&quot; could not be read</source>
+        <translation>les fichiers de la police « %1 » n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>a new page cannot be started</source>
+        <translation>impossible de commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>the document could not be sent to &quot;%1&quot;</source>
+        <translation>le document n’a pas pu être envoyé à « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>RenewerDialog</name>
+    <message>
+        <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
+        <translation>Pour rechercher des versions plus récentes, renseignez UpdateInformation dans la section [Addresses] de Settings.ini.</translation>
+    </message>
+    <message>
+        <source>%1 Update</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Version installée :</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Version disponible :</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>Ouvrir la page &amp;web</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>Aucune adresse d’informations de mise à jour n’est définie : %1 ne peut donc pas savoir si une version plus récente existe. </translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>Lecture des informations de mise à jour depuis %1…</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>%1 %2 est disponible. %1 n’installe pas lui-même les mises à jour : obtenez la nouvelle version sur sa page web ou par le gestionnaire de paquets de votre système.</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>Vous avez la version la plus récente de %1.</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
+        <translation>Typeloom a besoin d’une session graphique : lancez-le depuis un bureau, ou sans bureau avec xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
+        <translation>Typeloom : aucun affichage n’a pu être ouvert (DISPLAY vaut « %1 »).</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>FontName</source>
+        <translation>Nom de la police</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Close on selection</source>
+        <translation>Fermer après la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Font Search</source>
+        <translation>Recherche de police</translation>
+    </message>
+    <message>
+        <source>Type a few letters of the font name.</source>
+        <translation>Tapez le début du nom de la police.</translation>
+    </message>
+    <message>
+        <source>Favorite fonts</source>
+        <translation>Polices favorites</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
+    </message>
+    <message>
+        <source>Add to Favorite fonts list</source>
+        <translation>Ajouter aux polices favorites</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Strikethru</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Decrease fontsize</source>
+        <translation>Réduire la taille</translation>
+    </message>
+    <message>
+        <source>Increase fontsize</source>
+        <translation>Augmenter la taille</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Polices</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Quick match</source>
+        <translation>Correspondance &amp;rapide</translation>
+    </message>
+    <message>
+        <source>0123456789</source>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>AZERTY</translation>
+    </message>
+    <message>
+        <source>qwerty</source>
+        <translation>azerty</translation>
+    </message>
+    <message>
+        <source>@#$%Sample12345</source>
+        <translation>@#$%Exemple12345</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;TrueType fonts</source>
+        <translation>Polices &amp;TrueType</translation>
+    </message>
+    <message>
+        <source>&amp;Device fonts</source>
+        <translation>Polices de &amp;périphérique</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol fonts</source>
+        <translation>Polices de &amp;symboles</translation>
+    </message>
+    <message>
+        <source>&amp;Raster fonts</source>
+        <translation>Polices &amp;matricielles</translation>
+    </message>
+    <message>
+        <source>View Chrs</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Font &amp;Favorites</source>
+        <translation>Polices &amp;favorites</translation>
+    </message>
+</context>
+<context>
+    <name>TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>Les signaux de fin sont déjà interceptés ailleurs.</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>Impossible d’intercepter les signaux de fin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::SampleLabel</name>
+    <message>
+        <source>bold italic</source>
+        <translation>gras italique</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>gras</translation>
+    </message>
+    <message>
+        <source>italic</source>
+        <translation>italique</translation>
+    </message>
+    <message>
+        <source>regular</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3 points, %4</source>
+        <translation>%1 de %2, %3 points, %4</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDownload</name>
+    <message>
+        <source>The answer from %1 is too large to be update information.</source>
+        <translation>La réponse de %1 est trop volumineuse pour des informations de mise à jour.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time.</source>
+        <translation>%1 n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n’a pas pu être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 n’indique aucune version de %2.</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>Aucune adresse d’informations de mise à jour n’est définie.</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>L’adresse d’informations de mise à jour %1 n’est ni une adresse https://, ni une adresse file://, ni un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>Aucune copie de %1 n’a encore été téléchargée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTypeloom</name>
+    <message>
+        <source>Favourite fonts</source>
+        <translation>Polices favorites</translation>
+    </message>
+    <message>
+        <source>Your sample text</source>
+        <translation>Votre texte d’exemple</translation>
+    </message>
+    <message>
+        <source>Font list</source>
+        <translation>Liste des polices</translation>
+    </message>
+    <message>
+        <source>Quick match list</source>
+        <translation>Liste de correspondance rapide</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>Taille de l’aperçu</translation>
+    </message>
+    <message>
+        <source>TrueType fonts</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>Device fonts</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Symbol fonts</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Raster fonts</source>
+        <translation>Matricielles</translation>
+    </message>
+    <message>
+        <source>Font Favorites</source>
+        <translation>Polices favorites</translation>
+    </message>
+    <message>
+        <source>Print fixed pitch fonts</source>
+        <translation>Imprimer les chasses fixes</translation>
+    </message>
+    <message>
+        <source>Font search</source>
+        <translation>Recherche de police</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy Font Name</source>
+        <translation>Copier le nom de la police</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>View Map</source>
+        <translation>Afficher la table</translation>
+    </message>
+    <message>
+        <source>Fonts beginning with %1</source>
+        <translation>Polices commençant par %1</translation>
+    </message>
+    <message>
+        <source>Character map</source>
+        <translation>Table des caractères</translation>
+    </message>
+    <message>
+        <source>Character map size</source>
+        <translation>Taille de la table des caractères</translation>
+    </message>
+    <message>
+        <source>Print Map</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer Setup...</source>
+        <translation>Configurer l’imprimante...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Font Name</source>
+        <translation>Copier le nom de la &amp;police</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Selected Char</source>
+        <translation>Copier le &amp;caractère choisi</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;View Char Map</source>
+        <translation>Table des c&amp;aractères</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu title</comment>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu entry: shows the short help</comment>
+        <translation>&amp;Aide rapide</translation>
+    </message>
+    <message>
+        <source>Check For &amp;Update...</source>
+        <translation>Rechercher des &amp;mises à jour...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favorites</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Font begins with:</source>
+        <translation>La police commence par :</translation>
+    </message>
+    <message>
+        <source>Sample text showing the selected font displayed here.</source>
+        <translation>Texte d’exemple affiché ici dans la police choisie.</translation>
+    </message>
+</context>
+</TS>
