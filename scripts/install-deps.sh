@@ -7,14 +7,15 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libxcb1-dev libicu-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libfreetype-dev libxcb1-dev
+  libicu-dev
   fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format clazy
   xvfb xauth x11-utils openbox wmctrl
-  fonts-wine xfonts-75dpi fonts-urw-base35
+  fonts-wine xfonts-75dpi fonts-urw-base35 fonts-noto-core fonts-dejavu-extra
   cups printer-driver-cups-pdf poppler-utils
   xdotool dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file

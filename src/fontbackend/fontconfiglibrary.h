@@ -2,6 +2,7 @@
 
 #include "core/facetable.h"
 #include "fontbackend/fontconfighandles.h"
+#include "fontbackend/freetypeface.h"
 
 #include <QByteArray>
 #include <QList>
@@ -87,5 +88,7 @@ private:
     mutable bool m_indexed = false;
     // The faces read so far, by their place in the table.
     mutable std::unordered_map<quint32, fc::PatternPtr> m_patterns;
+    // Reads the faces looked up.
+    FreeTypeLibrary m_freeType;
     int m_generation = 0;
 };

@@ -12,10 +12,23 @@
 #include <algorithm>
 #include <vector>
 
-// A copy of a fixture font under a family name of its own, installed in the
+// An installed TrueType font a copy is made of, and the family name its name
+// table gives.
+struct FontSource {
+    const char *file;
+    const char *family;
+};
+inline constexpr FontSource DejaVuSans{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                       "DejaVu Sans"};
+// Of a script other than Latin: of the codes 32 to 255 it maps only the
+// space and U+00A0.
+inline constexpr FontSource NotoSansBamum{
+    "/usr/share/fonts/truetype/noto/NotoSansBamum-Regular.ttf", "Noto Sans Bamum"};
+
+// A copy of an installed font under a family name of its own, installed in the
 // test's own font folder. A test can damage or delete the copy to get a font
-// that is listed but cannot be shown, without touching the fixture fonts other
-// tests see.
+// that is listed but cannot be shown, without touching the fonts other tests
+// see.
 class InstalledFontCopy {
 public:
     enum class Reading {
@@ -23,8 +36,9 @@ public:
         AtNextCategory, // left for the program to find
     };
 
-    explicit InstalledFontCopy(Reading reading = Reading::Now)
-        : m_family(nextFamilyName())
+    explicit InstalledFontCopy(Reading reading = Reading::Now, FontSource source = DejaVuSans)
+        : m_source(source)
+        , m_family(nextFamilyName(qsizetype(qstrlen(source.family))))
         , m_file(ProgramFonts::instance().folder() + QLatin1Char('/') + m_family +
                  QStringLiteral(".ttf")) {
         FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
@@ -52,14 +66,13 @@ public:
     bool cutGlyphTable() const { return write(withGlyphTableCut(renamedSource())); }
 
 private:
-    static constexpr const char *SourceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char *SourceFamily = "DejaVu Sans";
-
     // The family name is patched in place in the name table, so the new name must
-    // have the length of the old one: "Typeloom" and three digits.
-    static QString nextFamilyName() {
+    // have the length of the old one: "Typeloom" and as many digits as that takes.
+    static QString nextFamilyName(qsizetype length) {
         static int serial = 0;
-        return QStringLiteral("Typeloom%1").arg(++serial, 3, 10, QLatin1Char('0'));
+        const QString prefix = QStringLiteral("Typeloom");
+        return prefix + QStringLiteral("%1").arg(++serial, int(length - prefix.size()), 10,
+                                                 QLatin1Char('0'));
     }
 
     static QByteArray utf16BigEndian(const QString &text) {
@@ -71,10 +84,10 @@ private:
 
     // The name table holds the family as Mac Roman and as UTF-16 big-endian text.
     QByteArray renamedSource() const {
-        QFile source(QString::fromLatin1(SourceFile));
+        QFile source(QString::fromLatin1(m_source.file));
         if (!source.open(QIODevice::ReadOnly))
             return {};
-        const QString oldName = QString::fromLatin1(SourceFamily);
+        const QString oldName = QString::fromLatin1(m_source.family);
         QByteArray data = source.readAll();
         data.replace(oldName.toLatin1(), m_family.toLatin1());
         data.replace(utf16BigEndian(oldName), utf16BigEndian(m_family));
@@ -128,6 +141,7 @@ private:
         return QFile::rename(part, m_file);
     }
 
+    FontSource m_source;
     QString m_family;
     QString m_file;
     bool m_valid = false;
