@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <sys/stat.h>
+
 // An installed TrueType font a copy is made of, and the family name its name
 // table gives.
 struct FontSource {
@@ -46,7 +48,11 @@ public:
                   (reading == Reading::AtNextCategory ||
                    (library.bringUpToDate() && !library.facesOf(m_family).isEmpty()));
     }
-    ~InstalledFontCopy() { QFile::remove(m_file); }
+    ~InstalledFontCopy() {
+        QFile::remove(m_file);
+        if (!m_boldFile.isEmpty())
+            QFile::remove(m_boldFile);
+    }
     InstalledFontCopy(const InstalledFontCopy &) = delete;
     InstalledFontCopy &operator=(const InstalledFontCopy &) = delete;
 
@@ -64,6 +70,18 @@ public:
     // last: every other table is whole, so the font still opens, but no glyph
     // can be read.
     bool cutGlyphTable() const { return write(withGlyphTableCut(renamedSource())); }
+    // Installs a bold face of the family beside it (of DejaVu Sans Bold, for a
+    // copy of DejaVu Sans) and reads it into the program's configuration; the
+    // bold face's file, or an empty text when that failed.
+    QString addBoldFace() {
+        m_boldFile = ProgramFonts::instance().folder() + QLatin1Char('/') + m_family +
+                     QStringLiteral("-Bold.ttf");
+        FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+        if (!write(renamedSource(BoldSourceFile), m_boldFile) || !library.bringUpToDate() ||
+            library.facesOf(m_family).size() != 2)
+            return {};
+        return m_boldFile;
+    }
 
 private:
     // The family name is patched in place in the name table, so the new name must
@@ -82,9 +100,12 @@ private:
         return bytes;
     }
 
+    static constexpr const char *BoldSourceFile =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     // The name table holds the family as Mac Roman and as UTF-16 big-endian text.
-    QByteArray renamedSource() const {
-        QFile source(QString::fromLatin1(m_source.file));
+    QByteArray renamedSource(const char *file = nullptr) const {
+        QFile source(QString::fromLatin1(file ? file : m_source.file));
         if (!source.open(QIODevice::ReadOnly))
             return {};
         const QString oldName = QString::fromLatin1(m_source.family);
@@ -130,22 +151,33 @@ private:
 
     // Written beside the font folder and moved in whole, so that fontconfig
     // never reads a file half written.
-    bool write(const QByteArray &data) const {
-        const QString part = QFileInfo(m_file).absolutePath() + QStringLiteral("/../") + m_family +
-                             QStringLiteral(".part");
+    bool write(const QByteArray &data) const { return write(data, m_file); }
+    bool write(const QByteArray &data, const QString &target) const {
+        const QString part = QFileInfo(target).absolutePath() + QStringLiteral("/../") +
+                             QFileInfo(target).fileName() + QStringLiteral(".part");
         QFile copy(part);
         if (data.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size())
             return false;
         copy.close();
-        QFile::remove(m_file);
-        return QFile::rename(part, m_file);
+        QFile::remove(target);
+        return QFile::rename(part, target);
     }
 
     FontSource m_source;
     QString m_family;
     QString m_file;
+    QString m_boldFile;
     bool m_valid = false;
 };
+
+// Puts in a font file's place what is no font file at all: a link to a
+// device, or a pipe that no one writes to.
+inline bool replaceByLink(const QString &file, const QString &target) {
+    return QFile::remove(file) && QFile::link(target, file);
+}
+inline bool replaceByPipe(const QString &file) {
+    return QFile::remove(file) && ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+}
 
 // Qt's own click, as a user's press: a disabled button ignores it.
 inline void press(QAbstractButton *button) {
