@@ -30,7 +30,9 @@ constexpr auto NeutralFamily = QLatin1StringView("DejaVu Sans");
 constexpr auto LatinFamily = QLatin1StringView("DejaVu Serif");
 
 QString cjkFamily() {
-    for (const FontFamilyRecord &family : FontconfigCatalogue(programFonts->library()).families()) {
+    const QList<FontFamilyRecord> families =
+        FontconfigCatalogue(programFonts->library()).families();
+    for (const FontFamilyRecord &family : families) {
         if (family.faceName.startsWith(QLatin1StringView("Noto Sans CJK")))
             return family.faceName;
     }
@@ -41,7 +43,8 @@ qint64 statusKilobytes(const char *field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() == 3 && fields[0] == field)
             return fields[1].toLongLong();

@@ -193,10 +193,9 @@ std::optional<FontApplyError> FontconfigLoadCheck::loadForPreview(const QString 
         if (file.isOpen() && !listed)
             stamps.append({face.file, file.stamp()});
     }
-    const bool anyOnDisk = std::any_of(faces.cbegin(), faces.cend(), [](const Face &face) {
-        return QFileInfo::exists(face.file);
-    });
-    if (stamps.isEmpty() && !anyOnDisk)
+    if (stamps.isEmpty() && std::none_of(faces.cbegin(), faces.cend(), [](const Face &face) {
+            return QFileInfo::exists(face.file);
+        }))
         return filesGone(family);
     // Qt shows the regular face whether or not its file is still there.
     const Face &regular = regularFace(faces);
