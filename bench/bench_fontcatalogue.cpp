@@ -42,9 +42,9 @@ void BM_LoadCheck(benchmark::State &state) {
         state.SkipWithError("no TrueType family installed");
         return;
     }
-    const FontconfigLoadCheck check(library, qtFonts);
+    FontconfigLoadCheck check(library, qtFonts);
     for (auto _ : state)
-        benchmark::DoNotOptimize(check.checkFontCanBeApplied(family));
+        benchmark::DoNotOptimize(check.loadForPreview(family));
     state.SetLabel(family.toStdString());
 }
 BENCHMARK(BM_LoadCheck)->Unit(benchmark::kMillisecond);

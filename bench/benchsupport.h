@@ -7,15 +7,21 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 // Runs the registered benchmarks inside a QApplication, off screen unless the
-// environment names a platform.
-inline int runWidgetBenchmarks(int argc, char **argv) {
+// environment names a platform. `setUp`, when given, runs once the
+// application exists; what it returns is kept until the benchmarks end, and
+// released before the application.
+inline int runWidgetBenchmarks(int argc, char **argv,
+                               const std::function<std::shared_ptr<void>()> &setUp = {}) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const std::shared_ptr<void> kept = setUp ? setUp() : nullptr;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -17,7 +17,7 @@ test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format clazy
   xvfb xauth x11-utils openbox wmctrl
-  fonts-wine xfonts-75dpi fonts-urw-base35
+  fonts-wine xfonts-75dpi fonts-urw-base35 fonts-noto-core fonts-dejavu-extra
   cups printer-driver-cups-pdf poppler-utils
   xdotool dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file

@@ -2,12 +2,15 @@
 #include "core/atomicfile.h"
 #include "core/filelock.h"
 #include "fontbackend/fontconfigfaceentry.h"
+#include "fontbackend/freetypeface.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -290,14 +293,21 @@ bool FontconfigLibrary::isNamed(quint32 face, const FcChar8 *family) const {
 }
 
 // The face as fontconfig describes it when it scans the file, with the
-// configuration's scan rules applied, read once per load.
+// configuration's scan rules applied, read once per load. The file is opened
+// through the guarded open and FreeType reads the face from that descriptor:
+// a saved table, or the disk since it was written, may name a pipe or a
+// device, which must neither stall nor flood the program. Such a file is
+// treated as a missing one.
 FcPattern *FontconfigLibrary::patternOf(quint32 face) const {
     auto known = m_patterns.find(face);
     if (known != m_patterns.end())
         return known->second.get();
-    int faces = 0;
+    const QByteArrayView file = m_table.file(face);
+    const FreeTypeFace read(m_freeType, GuardedFile(QString::fromUtf8(file)), m_table.index(face));
     fc::PatternPtr pattern(
-        FcFreeTypeQuery(asFc(m_table.file(face)), m_table.index(face), nullptr, &faces));
+        read.isOpen()
+            ? FcFreeTypeQueryFace(read.face(), asFc(file), unsigned(m_table.index(face)), nullptr)
+            : nullptr);
     if (pattern)
         FcConfigSubstitute(m_rules.get(), pattern.get(), FcMatchScan);
     else

@@ -4,6 +4,7 @@
 #include "fontbackend/fontconfighandles.h"
 #include "fontbackend/fontfacts.h"
 #include "fontbackend/openedfontfiles.h"
+#include "fontbackend/freetypeface.h"
 
 #include <QByteArray>
 #include <QList>
@@ -104,6 +105,8 @@ private:
     mutable bool m_indexed = false;
     // The faces read so far, by their place in the table.
     mutable std::unordered_map<quint32, fc::PatternPtr> m_patterns;
+    // Reads the faces looked up.
+    FreeTypeLibrary m_freeType;
     int m_generation = 0;
     OpenedFontFiles m_opened;
 };

@@ -3,34 +3,26 @@
 #include "fontbackend/glyphcoverage.h"
 #include "fontbackend/qtfontset.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QList>
 #include <QRawFont>
 #include <QSet>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <tuple>
 
 namespace {
 
-// Large enough for every format to build glyph metrics; bitmap faces pick their
-// nearest strike.
-constexpr qreal ProbePixelSize = 12;
-
-struct Face {
-    QString file;
-    int weight = FC_WEIGHT_REGULAR;
-    int slant = FC_SLANT_ROMAN;
-    int width = FC_WIDTH_NORMAL;
-};
-
 // The preview's sizes, in points.
 constexpr int SmallestPreviewSize = 2;
 constexpr int LargestPreviewSize = 80;
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("FontconfigLoadCheck", text);
+}
 
 int intOf(FcPattern *pattern, const char *object, int fallback) {
     int value = fallback;
@@ -38,12 +30,21 @@ int intOf(FcPattern *pattern, const char *object, int fallback) {
     return value;
 }
 
+struct Face {
+    QString file;
+    int index = 0;
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    int width = FC_WIDTH_NORMAL;
+};
+
 QList<Face> facesFrom(const QList<FcPattern *> &patterns) {
     QList<Face> faces;
     for (FcPattern *pattern : patterns) {
         const QString file = fc::stringOf(pattern, FC_FILE);
         if (!file.isEmpty())
-            faces.append({file, intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR),
+            faces.append({file, intOf(pattern, FC_INDEX, 0),
+                          intOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR),
                           intOf(pattern, FC_SLANT, FC_SLANT_ROMAN),
                           intOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL)});
     }
@@ -65,41 +66,37 @@ QSet<QString> namesOf(const QList<FcPattern *> &patterns) {
     return names;
 }
 
-// What the faces Qt draws `family` with show of it, over the preview's sizes:
-// Drawn as soon as one size draws the family's own glyphs. A size at which Qt
-// takes another family (it has no face of the family near that size that reads
-// the script) counts as drawing nothing.
-EightBitGlyphs glyphsQtDraws(const QString &family, const QString &styleName,
-                             const QSet<QString> &names) {
-    EightBitGlyphs best = EightBitGlyphs::NoCharacters;
+// Qt names a family after its foundry too when several foundries offer it
+// ("Standard Symbols PS [URW ]").
+QString withoutFoundry(const QString &family) {
+    const qsizetype foundry = family.lastIndexOf(QStringLiteral(" ["));
+    return foundry > 0 && family.endsWith(QLatin1Char(']')) ? family.left(foundry) : family;
+}
+
+// What the faces Qt draws `family` with show of the sample, over the
+// preview's sizes: Shown as soon as one size draws the family's own glyphs. A
+// size at which Qt takes another family (it has no face of the family near
+// that size that reads the script) counts as drawing nothing.
+SampleGlyphs glyphsQtDraws(const QString &family, const QString &styleName,
+                           const QSet<QString> &names, const QList<char32_t> &sample) {
+    SampleGlyphs best = SampleGlyphs::NoCharacters;
     for (int points = SmallestPreviewSize; points <= LargestPreviewSize; ++points) {
         QFont font(family);
         font.setStyleName(styleName);
         font.setPointSize(points);
         const QRawFont face = QRawFont::fromFont(font);
-        if (!names.contains(face.familyName().toCaseFolded()))
+        if (!names.contains(withoutFoundry(face.familyName()).toCaseFolded()))
             continue;
-        const EightBitGlyphs glyphs = eightBitGlyphsOf(face);
-        if (glyphs == EightBitGlyphs::Drawn)
+        const SampleGlyphs glyphs = sampleGlyphsOf(face, sample);
+        if (glyphs == SampleGlyphs::Shown)
             return glyphs;
         best = std::max(best, glyphs);
     }
     return best;
 }
 
-// fontconfig keeps listing the faces of an uninstalled font until it rescans its
-// directories; the files themselves are gone at once.
-QList<Face> facesOnDisk(const QList<Face> &faces) {
-    QList<Face> present;
-    for (const Face &face : faces) {
-        if (QFileInfo::exists(face.file))
-            present.append(face);
-    }
-    return present;
-}
-
 // The face the preview shows first: upright, then nearest to regular weight, then
-// nearest to normal width. Loading one face keeps the check fast for large families.
+// nearest to normal width. Reading one face keeps the check fast for large families.
 const Face &regularFace(const QList<Face> &faces) {
     const auto distance = [](const Face &face) {
         return std::tuple(face.slant != FC_SLANT_ROMAN, std::abs(face.weight - FC_WEIGHT_REGULAR),
@@ -115,66 +112,71 @@ const Face &regularFace(const QList<Face> &faces) {
 
 FontApplyError notInstalled(const QString &family) {
     return {FontApplyError::NotInstalled,
-            QStringLiteral("The font family \"%1\" is not installed.").arg(family)};
+            tr("The font family \"%1\" is not installed.").arg(family)};
 }
 
 FontApplyError filesGone(const QString &family) {
     return {FontApplyError::NotInstalled,
-            QStringLiteral("The font files of the family \"%1\" are no longer on the disk.")
-                .arg(family)};
+            tr("The font files of the family \"%1\" are no longer on the disk.").arg(family)};
 }
 
 FontApplyError fileNotLoadable(const QString &family, const QString &file) {
     return {FontApplyError::FileNotLoadable,
-            QStringLiteral("The font file \"%1\" of the family \"%2\" could not be loaded.")
-                .arg(file, family)};
+            tr("The font file \"%1\" of the family \"%2\" could not be loaded.").arg(file, family)};
 }
 
 FontApplyError regularFileGone(const QString &family, const QString &file) {
     return {FontApplyError::FileNotLoadable,
-            QStringLiteral("The font file \"%1\" of the family \"%2\" is no longer on the disk.")
+            tr("The font file \"%1\" of the family \"%2\" is no longer on the disk.")
                 .arg(file, family)};
+}
+
+FontApplyError fileRefused(const QString &family, const QString &file, const QString &reason) {
+    return {FontApplyError::FileNotLoadable,
+            tr("The font file \"%1\" of the family \"%2\" cannot be opened: %3")
+                .arg(file, family, reason)};
 }
 
 FontApplyError glyphsUnreadable(const QString &family, const QString &file) {
     return {FontApplyError::FileNotLoadable,
-            QStringLiteral("The glyphs of the font file \"%1\" of the family \"%2\" cannot be "
-                           "read; the file is damaged.")
+            tr("The glyphs of the font file \"%1\" of the family \"%2\" cannot be read; the file "
+               "is damaged.")
                 .arg(file, family)};
 }
 
 FontApplyError noCharacters(const QString &family, const QString &file) {
     return {FontApplyError::NoCharacters,
-            QStringLiteral("The font file \"%1\" of the family \"%2\" has no characters "
-                           "that can be shown.")
+            tr("The font file \"%1\" of the family \"%2\" has no characters that can be shown.")
                 .arg(file, family)};
 }
 
 FontApplyError fileChanged(const QString &family, const QString &file) {
     return {FontApplyError::FileChanged,
-            QStringLiteral("The font file \"%1\" of the family \"%2\" was changed on the "
-                           "disk after it was loaded. Start the program again to show it.")
+            tr("The font file \"%1\" of the family \"%2\" was changed on the disk after it was "
+               "loaded. Start the program again to show it.")
                 .arg(file, family)};
 }
 
-} // namespace
-
-// A file rewritten in place keeps its name but not its size or time; one
-// replaced by a new file also changes its inode.
-FontconfigLoadCheck::FileStamp FontconfigLoadCheck::FileStamp::of(const QString &file) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return {};
-    return {quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
-            qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
+// Each file of the faces opened once through the guarded open. fontconfig
+// keeps listing the faces of an uninstalled font until it rescans its
+// folders, and a file may have been swapped for something that is no font
+// file at all; such a file stays closed, with the reason.
+std::map<QString, GuardedFile> openFiles(const QList<Face> &faces) {
+    std::map<QString, GuardedFile> files;
+    for (const Face &face : faces) {
+        if (files.find(face.file) == files.end())
+            files.emplace(face.file, GuardedFile(face.file));
+    }
+    return files;
 }
+
+} // namespace
 
 FontconfigLoadCheck::FontconfigLoadCheck(const FontconfigLibrary &library, QtFontSet &qtFonts)
     : m_library(library)
     , m_qtFonts(qtFonts) {}
 
-std::optional<FontApplyError>
-FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
+std::optional<FontApplyError> FontconfigLoadCheck::loadForPreview(const QString &family) {
     // An exact name, up to case as Qt matches names: fontconfig's own lookups
     // would also take "DejaVuSans", and matching always finds a substitute.
     const QList<FcPattern *> patterns =
@@ -182,50 +184,84 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
     const QList<Face> faces = facesFrom(patterns);
     if (faces.isEmpty())
         return notInstalled(family);
-    const QList<Face> present = facesOnDisk(faces);
-    if (present.isEmpty())
+    std::map<QString, GuardedFile> files = openFiles(faces);
+    Stamps stamps;
+    for (const Face &face : faces) {
+        const GuardedFile &file = files.at(face.file);
+        const bool listed = std::any_of(stamps.cbegin(), stamps.cend(),
+                                        [&face](const auto &s) { return s.first == face.file; });
+        if (file.isOpen() && !listed)
+            stamps.append({face.file, file.stamp()});
+    }
+    if (stamps.isEmpty() && std::none_of(faces.cbegin(), faces.cend(), [](const Face &face) {
+            return QFileInfo::exists(face.file);
+        }))
         return filesGone(family);
     // Qt shows the regular face whether or not its file is still there.
-    const QString file = regularFace(faces).file;
-    if (!QFileInfo::exists(file))
-        return regularFileGone(family, file);
-    // Read from a fresh copy of the file's bytes, so a damaged file is found
-    // before Qt loads it for drawing.
-    const QRawFont copy(file, ProbePixelSize);
-    if (!copy.isValid())
-        return fileNotLoadable(family, file);
-    if (eightBitGlyphsOf(copy) == EightBitGlyphs::Unreadable)
-        return glyphsUnreadable(family, file);
-    // Before Qt is given the family: Qt would read a changed file through
-    // the copy it loaded before, and reading past the end of a file that has
-    // since shrunk ends the program.
-    for (const Face &face : present) {
-        if (m_loaded.contains(face.file) && m_loaded.value(face.file) != FileStamp::of(face.file))
-            return fileChanged(family, face.file);
+    const Face &regular = regularFace(faces);
+    GuardedFile &regularFile = files.at(regular.file);
+    if (!regularFile.isOpen())
+        return QFileInfo::exists(regular.file)
+                   ? fileRefused(family, regular.file, regularFile.errorString())
+                   : regularFileGone(family, regular.file);
+    // Qt would read a changed file through the copy it loaded before, and
+    // reading past the end of a file that has since shrunk ends the program.
+    for (const auto &[file, stamp] : std::as_const(stamps)) {
+        const auto loaded = m_loaded.constFind(file);
+        if (loaded != m_loaded.constEnd() && *loaded != stamp)
+            return fileChanged(family, file);
+    }
+    const QString key = family.toCaseFolded();
+    const auto known = m_verdicts.constFind(key);
+    if (known != m_verdicts.constEnd() && known->files == stamps)
+        return known->error;
+    Verdict verdict{stamps, judge(family, patterns, regular.file, regular.index,
+                                  std::move(regularFile), stamps)};
+    m_verdicts.insert(key, verdict);
+    return verdict.error;
+}
+
+std::optional<FontApplyError> FontconfigLoadCheck::judge(const QString &family,
+                                                         const QList<FcPattern *> &patterns,
+                                                         const QString &regularFile, int index,
+                                                         GuardedFile opened, const Stamps &files) {
+    const QList<char32_t> sample = sampleCharacters(patterns);
+    {
+        // Read from the file's descriptor before Qt is given the path, so a
+        // damaged file is found before Qt loads it for drawing.
+        const FreeTypeFace face(m_freeType, std::move(opened), index);
+        if (!face.isOpen())
+            return fileNotLoadable(family, regularFile);
+        if (sampleGlyphsOf(face.face(), sample) == SampleGlyphs::Unreadable)
+            return glyphsUnreadable(family, regularFile);
     }
     // A file Qt cannot read leaves the family to its other files; whether the
     // face Qt then draws shows the family is judged next.
     m_qtFonts.add(patterns);
-    switch (glyphsQtDraws(family, m_qtFonts.styleNameFor(family, patterns), namesOf(patterns))) {
-    case EightBitGlyphs::NoCharacters:
-        return noCharacters(family, file);
-    case EightBitGlyphs::Unreadable:
-        return glyphsUnreadable(family, file);
-    case EightBitGlyphs::Drawn:
+    for (const auto &[file, stamp] : files) {
+        if (!m_loaded.contains(file))
+            m_loaded.insert(file, stamp);
+    }
+    switch (glyphsQtDraws(family, m_qtFonts.styleNameFor(family, patterns), namesOf(patterns),
+                          sample)) {
+    case SampleGlyphs::NoCharacters:
+        return noCharacters(family, regularFile);
+    case SampleGlyphs::Unreadable:
+        return glyphsUnreadable(family, regularFile);
+    case SampleGlyphs::Shown:
         break;
     }
-
-    QStringList files;
-    for (const Face &face : present) {
-        m_loaded.insert(face.file, FileStamp::of(face.file));
-        files.append(face.file);
-    }
-    m_familyFiles.insert(family.toCaseFolded(), files);
     return std::nullopt;
 }
 
 QStringList FontconfigLoadCheck::filesOf(const QString &family) const {
-    return m_familyFiles.value(family.toCaseFolded());
+    const auto known = m_verdicts.constFind(family.toCaseFolded());
+    QStringList files;
+    if (known == m_verdicts.constEnd() || known->error)
+        return files;
+    for (const auto &[file, stamp] : known->files)
+        files.append(file);
+    return files;
 }
 
 QString FontconfigLoadCheck::styleNameFor(const QString &family) const {

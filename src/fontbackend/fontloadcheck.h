@@ -13,11 +13,11 @@ struct FontApplyError {
         // gone from the disk (uninstalled while the program runs).
         NotInstalled = 1001,
         // The family is installed but its font file cannot be opened as a font
-        // (truncated, corrupt, unreadable).
+        // (truncated, corrupt, unreadable, or no plain file), or its glyphs
+        // do not load.
         FileNotLoadable = 1002,
-        // The font opens, but none of the characters the program shows can be
-        // read from it (Windows .fon bitmap files); Qt would draw every one of
-        // them in another font.
+        // The font opens, but Qt reads none of its characters from it (Windows
+        // .fon bitmap files); Qt would draw every character in another font.
         NoCharacters = 1003,
         // A font file was replaced or rewritten on the disk after the preview
         // loaded it. The loaded copy can no longer be read safely until the
@@ -31,17 +31,19 @@ struct FontApplyError {
     friend bool operator==(const FontApplyError &, const FontApplyError &) = default;
 };
 
-// Decides whether a family name can be shown in its own font. The preview asks
-// before applying a name, because Qt never fails to apply one: it silently
-// substitutes another family.
+// Gets a family ready for the preview, and says whether it can be shown in its
+// own font. The preview asks before applying a name, because Qt never fails
+// to apply one: it silently substitutes another family.
 class FontLoadCheck {
     Q_DISABLE_COPY(FontLoadCheck)
 
 public:
     FontLoadCheck() = default;
     virtual ~FontLoadCheck();
-    // No value when the family can be applied.
-    virtual std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const = 0;
+    // Checks the family's font files, gives them to Qt once they pass and
+    // judges the faces Qt then draws the family with. No value when the
+    // family can be applied.
+    virtual std::optional<FontApplyError> loadForPreview(const QString &family) = 0;
     // The font files of a family this check let through, for watching while it
     // is shown.
     virtual QStringList filesOf(const QString &family) const = 0;

@@ -1,4 +1,5 @@
 #include "fontbackend/qtfontset.h"
+#include "core/guardedfile.h"
 #include "fontbackend/fontconfiglibrary.h"
 
 #include <QFontDatabase>
@@ -98,7 +99,8 @@ std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
     FcFontSet *system = FcConfigGetFonts(config.get(), FcSetSystem);
     for (FcPattern *face : faces) {
         const QString key = faceKey(face);
-        if (m_faces.contains(key))
+        // Qt opens the file by its path when it first draws the face.
+        if (m_faces.contains(key) || !isOpenableFile(fc::stringOf(face, FC_FILE)))
             continue;
         FcPattern *copy = FcPatternDuplicate(face);
         if (!system || !copy || !FcFontSetAdd(system, copy)) {
@@ -128,8 +130,10 @@ bool QtFontSet::add(const QList<FcPattern *> &faces) {
         const QString file = fc::stringOf(face, FC_FILE);
         if (file.isEmpty() || m_files.contains(file) || m_faces.contains(faceKey(face)))
             continue;
-        // Qt reads every face of the file.
-        if (QFontDatabase::addApplicationFont(file) < 0)
+        // Qt reads every face of the file, by its path: checked right before,
+        // so that a pipe or a device put in the file's place is never handed
+        // over.
+        if (!isOpenableFile(file) || QFontDatabase::addApplicationFont(file) < 0)
             read = false;
         else
             m_files.insert(file);

@@ -28,7 +28,8 @@ public:
                                               const QString &desktopFamily);
 
     // Gives Qt the faces of `family` it does not have yet. False when Qt could
-    // not read one of the family's files.
+    // not read one of the family's files, or when one is no file the guarded
+    // open lets through (it is left out).
     bool add(const QString &family);
     // The same for faces of a family already looked up.
     bool add(const QList<FcPattern *> &faces);

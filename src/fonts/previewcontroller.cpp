@@ -38,7 +38,7 @@ QString fontErrorText(const QString &name, const FontApplyError &error) {
         .arg(name, QString::number(error.code), error.description);
 }
 
-PreviewController::PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck,
+PreviewController::PreviewController(frmTypeloom &form, FontLoadCheck &fontCheck,
                                      MessageBox &messageBox, CategoryController &categories,
                                      QObject *parent)
     : QObject(parent)
@@ -62,8 +62,8 @@ void PreviewController::PreviewFont(ListBox &list) {
     m_form.lblS->setCaption(previewSample());
     const QString name = list.text();
     // Qt applies any name, substituting another family for one it cannot load,
-    // so whether the name can be applied is asked before it is.
-    const std::optional<FontApplyError> error = m_fontCheck.checkFontCanBeApplied(name);
+    // so the family is loaded and judged before the name is applied.
+    const std::optional<FontApplyError> error = m_fontCheck.loadForPreview(name);
     if (error && &list == m_form.fntLst) {
         m_form.lblS->setCaption(QString());
         // With nothing selected there is no name to offer for removal.

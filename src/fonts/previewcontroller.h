@@ -33,9 +33,8 @@ QString fontErrorText(const QString &name, const FontApplyError &error);
 class PreviewController : public QObject {
     Q_OBJECT
 public:
-    PreviewController(frmTypeloom &form, const FontLoadCheck &fontCheck,
-                      Typeloom::MessageBox &messageBox, CategoryController &categories,
-                      QObject *parent = nullptr);
+    PreviewController(frmTypeloom &form, FontLoadCheck &fontCheck, Typeloom::MessageBox &messageBox,
+                      CategoryController &categories, QObject *parent = nullptr);
 
     // `list` is fntLst or lstQM. A family from fntLst that cannot be applied
     // empties the preview and offers to remove the name; one from lstQM is
@@ -53,7 +52,7 @@ private:
     void dropChangedFont(const QString &family);
 
     frmTypeloom &m_form;
-    const FontLoadCheck &m_fontCheck;
+    FontLoadCheck &m_fontCheck;
     Typeloom::MessageBox &m_messageBox;
     CategoryController &m_categories;
     LoadedFontWatch m_watch;

@@ -12,10 +12,25 @@
 #include <algorithm>
 #include <vector>
 
-// A copy of a fixture font under a family name of its own, installed in the
+#include <sys/stat.h>
+
+// An installed TrueType font a copy is made of, and the family name its name
+// table gives.
+struct FontSource {
+    const char *file;
+    const char *family;
+};
+inline constexpr FontSource DejaVuSans{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                       "DejaVu Sans"};
+// Of a script other than Latin: of the codes 32 to 255 it maps only the
+// space and U+00A0.
+inline constexpr FontSource NotoSansBamum{
+    "/usr/share/fonts/truetype/noto/NotoSansBamum-Regular.ttf", "Noto Sans Bamum"};
+
+// A copy of an installed font under a family name of its own, installed in the
 // test's own font folder. A test can damage or delete the copy to get a font
-// that is listed but cannot be shown, without touching the fixture fonts other
-// tests see.
+// that is listed but cannot be shown, without touching the fonts other tests
+// see.
 class InstalledFontCopy {
 public:
     enum class Reading {
@@ -23,8 +38,9 @@ public:
         AtNextCategory, // left for the program to find
     };
 
-    explicit InstalledFontCopy(Reading reading = Reading::Now)
-        : m_family(nextFamilyName())
+    explicit InstalledFontCopy(Reading reading = Reading::Now, FontSource source = DejaVuSans)
+        : m_source(source)
+        , m_family(nextFamilyName(qsizetype(qstrlen(source.family))))
         , m_file(ProgramFonts::instance().folder() + QLatin1Char('/') + m_family +
                  QStringLiteral(".ttf")) {
         FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
@@ -32,7 +48,11 @@ public:
                   (reading == Reading::AtNextCategory ||
                    (library.bringUpToDate() && !library.facesOf(m_family).isEmpty()));
     }
-    ~InstalledFontCopy() { QFile::remove(m_file); }
+    ~InstalledFontCopy() {
+        QFile::remove(m_file);
+        if (!m_boldFile.isEmpty())
+            QFile::remove(m_boldFile);
+    }
     InstalledFontCopy(const InstalledFontCopy &) = delete;
     InstalledFontCopy &operator=(const InstalledFontCopy &) = delete;
 
@@ -50,16 +70,27 @@ public:
     // last: every other table is whole, so the font still opens, but no glyph
     // can be read.
     bool cutGlyphTable() const { return write(withGlyphTableCut(renamedSource())); }
+    // Installs a bold face of the family beside it (of DejaVu Sans Bold, for a
+    // copy of DejaVu Sans) and reads it into the program's configuration; the
+    // bold face's file, or an empty text when that failed.
+    QString addBoldFace() {
+        m_boldFile = ProgramFonts::instance().folder() + QLatin1Char('/') + m_family +
+                     QStringLiteral("-Bold.ttf");
+        FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+        if (!write(renamedSource(BoldSourceFile), m_boldFile) || !library.bringUpToDate() ||
+            library.facesOf(m_family).size() != 2)
+            return {};
+        return m_boldFile;
+    }
 
 private:
-    static constexpr const char *SourceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char *SourceFamily = "DejaVu Sans";
-
     // The family name is patched in place in the name table, so the new name must
-    // have the length of the old one: "Typeloom" and three digits.
-    static QString nextFamilyName() {
+    // have the length of the old one: "Typeloom" and as many digits as that takes.
+    static QString nextFamilyName(qsizetype length) {
         static int serial = 0;
-        return QStringLiteral("Typeloom%1").arg(++serial, 3, 10, QLatin1Char('0'));
+        const QString prefix = QStringLiteral("Typeloom");
+        return prefix + QStringLiteral("%1").arg(++serial, int(length - prefix.size()), 10,
+                                                 QLatin1Char('0'));
     }
 
     static QByteArray utf16BigEndian(const QString &text) {
@@ -69,12 +100,15 @@ private:
         return bytes;
     }
 
+    static constexpr const char *BoldSourceFile =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
     // The name table holds the family as Mac Roman and as UTF-16 big-endian text.
-    QByteArray renamedSource() const {
-        QFile source(QString::fromLatin1(SourceFile));
+    QByteArray renamedSource(const char *file = nullptr) const {
+        QFile source(QString::fromLatin1(file ? file : m_source.file));
         if (!source.open(QIODevice::ReadOnly))
             return {};
-        const QString oldName = QString::fromLatin1(SourceFamily);
+        const QString oldName = QString::fromLatin1(m_source.family);
         QByteArray data = source.readAll();
         data.replace(oldName.toLatin1(), m_family.toLatin1());
         data.replace(utf16BigEndian(oldName), utf16BigEndian(m_family));
@@ -117,21 +151,33 @@ private:
 
     // Written beside the font folder and moved in whole, so that fontconfig
     // never reads a file half written.
-    bool write(const QByteArray &data) const {
-        const QString part = QFileInfo(m_file).absolutePath() + QStringLiteral("/../") + m_family +
-                             QStringLiteral(".part");
+    bool write(const QByteArray &data) const { return write(data, m_file); }
+    bool write(const QByteArray &data, const QString &target) const {
+        const QString part = QFileInfo(target).absolutePath() + QStringLiteral("/../") +
+                             QFileInfo(target).fileName() + QStringLiteral(".part");
         QFile copy(part);
         if (data.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size())
             return false;
         copy.close();
-        QFile::remove(m_file);
-        return QFile::rename(part, m_file);
+        QFile::remove(target);
+        return QFile::rename(part, target);
     }
 
+    FontSource m_source;
     QString m_family;
     QString m_file;
+    QString m_boldFile;
     bool m_valid = false;
 };
+
+// Puts in a font file's place what is no font file at all: a link to a
+// device, or a pipe that no one writes to.
+inline bool replaceByLink(const QString &file, const QString &target) {
+    return QFile::remove(file) && QFile::link(target, file);
+}
+inline bool replaceByPipe(const QString &file) {
+    return QFile::remove(file) && ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+}
 
 // Qt's own click, as a user's press: a disabled button ignores it.
 inline void press(QAbstractButton *button) {

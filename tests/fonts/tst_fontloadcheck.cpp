@@ -1,4 +1,6 @@
 #include "fontbackend/fontconfigloadcheck.h"
+#include "fontbackend/freetypeface.h"
+#include "fontbackend/glyphcoverage.h"
 #include "fonts/fontfixtures.h"
 
 #include <QtTest>
@@ -17,7 +19,10 @@ private Q_SLOTS:
     void unknownFamilyIsNotInstalled();
     void damagedFileCannotBeLoaded_data();
     void damagedFileCannotBeLoaded();
+    void cutGlyphTableCannotBeRead_data();
     void cutGlyphTableCannotBeRead();
+    void blankCharactersAreNoDamage_data();
+    void blankCharactersAreNoDamage();
     void deletedFilesAreNotInstalled();
     void faceWithoutReadableCharacters_data();
     void faceWithoutReadableCharacters();
@@ -47,7 +52,7 @@ void TestFontLoadCheck::installedFamilyCanBeApplied_data() {
 void TestFontLoadCheck::installedFamilyCanBeApplied() {
     QFETCH(QString, family);
 
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    const std::optional<FontApplyError> error = m_check.loadForPreview(family);
     QVERIFY2(!error, error ? qPrintable(error->description) : "");
 }
 
@@ -64,7 +69,7 @@ void TestFontLoadCheck::unknownFamilyIsNotInstalled_data() {
 void TestFontLoadCheck::unknownFamilyIsNotInstalled() {
     QFETCH(QString, family);
 
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    const std::optional<FontApplyError> error = m_check.loadForPreview(family);
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::NotInstalled));
     QVERIFY2(error->description.contains(QLatin1Char('"') + family + QLatin1Char('"')),
@@ -86,26 +91,58 @@ void TestFontLoadCheck::damagedFileCannotBeLoaded() {
     const InstalledFontCopy font;
     QVERIFY(font.isValid());
     QVERIFY(font.truncate(size));
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    const std::optional<FontApplyError> error = m_check.loadForPreview(font.family());
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::FileNotLoadable));
     QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));
 }
 
+void TestFontLoadCheck::cutGlyphTableCannotBeRead_data() {
+    QTest::addColumn<FontSource>("source");
+    QTest::newRow("Latin") << DejaVuSans;
+    // Judged by the characters of its own script.
+    QTest::newRow("another script") << NotoSansBamum;
+}
+
 // fontconfig lists the font from its cache, the font opens, but its glyphs were
 // cut off: Qt would draw blank text.
 void TestFontLoadCheck::cutGlyphTableCannotBeRead() {
-    const InstalledFontCopy font;
+    QFETCH(FontSource, source);
+    const InstalledFontCopy font(InstalledFontCopy::Reading::Now, source);
     QVERIFY(font.isValid());
     QVERIFY(font.cutGlyphTable());
 
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    const std::optional<FontApplyError> error = m_check.loadForPreview(font.family());
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::FileNotLoadable));
     QCOMPARE(error->description,
              QStringLiteral("The glyphs of the font file \"%1\" of the family \"%2\" cannot "
                             "be read; the file is damaged.")
                  .arg(font.filePath(), font.family()));
+}
+
+void TestFontLoadCheck::blankCharactersAreNoDamage_data() {
+    QTest::addColumn<QList<char32_t>>("sample");
+    QTest::addColumn<SampleGlyphs>("glyphs");
+    // The no-break space, a thin space and the zero-width space (a format
+    // character): DejaVu Sans maps them to glyphs without ink, as it should.
+    QTest::newRow("blank characters only")
+        << QList<char32_t>{0xA0, 0x2009, 0x200B} << SampleGlyphs::Shown;
+    QTest::newRow("a letter among them") << QList<char32_t>{0xA0, U'A'} << SampleGlyphs::Shown;
+    // Bamum, which DejaVu Sans lacks.
+    QTest::newRow("none mapped") << QList<char32_t>{0xA6A0, 0xA6A1} << SampleGlyphs::NoCharacters;
+}
+
+// Only a character that should have ink and draws none shows damage; Qt and
+// FreeType reading the file from its descriptor judge alike.
+void TestFontLoadCheck::blankCharactersAreNoDamage() {
+    QFETCH(QList<char32_t>, sample);
+    QFETCH(SampleGlyphs, glyphs);
+    QCOMPARE(sampleGlyphsOf(QRawFont(QString::fromLatin1(DejaVuSans.file), 16), sample), glyphs);
+    const FreeTypeLibrary library;
+    const FreeTypeFace face(library, GuardedFile(QString::fromLatin1(DejaVuSans.file)), 0);
+    QVERIFY(face.isOpen());
+    QCOMPARE(sampleGlyphsOf(face.face(), sample), glyphs);
 }
 
 // A font uninstalled while the program runs: fontconfig still lists it, its file
@@ -115,7 +152,7 @@ void TestFontLoadCheck::deletedFilesAreNotInstalled() {
     QVERIFY(font.isValid());
     QVERIFY(font.remove());
 
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    const std::optional<FontApplyError> error = m_check.loadForPreview(font.family());
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::NotInstalled));
     QVERIFY2(error->description.contains(font.family()), qPrintable(error->description));
@@ -134,7 +171,7 @@ void TestFontLoadCheck::faceWithoutReadableCharacters_data() {
 // Qt would draw every character of these in another font, under their name.
 void TestFontLoadCheck::faceWithoutReadableCharacters() {
     QFETCH(QString, family);
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(family);
+    const std::optional<FontApplyError> error = m_check.loadForPreview(family);
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::NoCharacters));
     QVERIFY2(error->description.contains(QLatin1Char('"') + family + QLatin1Char('"')),
@@ -147,11 +184,11 @@ void TestFontLoadCheck::faceWithoutReadableCharacters() {
 void TestFontLoadCheck::fileChangedAfterLoadIsRefused() {
     const InstalledFontCopy font;
     QVERIFY(font.isValid());
-    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
-    QVERIFY(!m_check.checkFontCanBeApplied(font.family()));
+    QVERIFY(!m_check.loadForPreview(font.family()));
+    QVERIFY(!m_check.loadForPreview(font.family()));
 
     QVERIFY(font.append(16));
-    const std::optional<FontApplyError> error = m_check.checkFontCanBeApplied(font.family());
+    const std::optional<FontApplyError> error = m_check.loadForPreview(font.family());
     QVERIFY(error);
     QCOMPARE(error->code, int(FontApplyError::FileChanged));
     QVERIFY2(error->description.contains(font.filePath()), qPrintable(error->description));

@@ -45,7 +45,7 @@ public:
     }
     QStringList checkedFamilies() const { return m_checked; }
 
-    std::optional<FontApplyError> checkFontCanBeApplied(const QString &family) const override {
+    std::optional<FontApplyError> loadForPreview(const QString &family) override {
         m_checked.append(family);
         const auto failure = m_failures.constFind(family);
         if (failure == m_failures.constEnd())
@@ -58,5 +58,5 @@ public:
 private:
     QHash<QString, FontApplyError> m_failures;
     QHash<QString, QStringList> m_files;
-    mutable QStringList m_checked;
+    QStringList m_checked;
 };
