@@ -1,9 +1,8 @@
 #include "fontbackend/facefacts.h"
 
 #include "core/guardedfile.h"
+#include "fontbackend/freetypeface.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_IDS_H
 #include FT_TYPE1_TABLES_H
@@ -12,9 +11,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -25,25 +22,6 @@ constexpr FT_UShort kDesignerName = TT_NAME_ID_DESIGNER;
 constexpr FT_UShort kLicenceName = TT_NAME_ID_LICENSE;
 constexpr FT_UShort kLicenceUrlName = TT_NAME_ID_LICENSE_URL;
 constexpr FT_UShort kEnglishUs = TT_MS_LANGID_ENGLISH_UNITED_STATES;
-
-// FreeType reads the file through its descriptor, as it needs the bytes; a
-// read of zero bytes is a seek, which succeeds anywhere inside the file.
-unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char *buffer,
-                         unsigned long count) {
-    if (count == 0)
-        return offset <= stream->size ? 0 : 1;
-    const int fd = int(stream->descriptor.value);
-    unsigned long done = 0;
-    while (done < count) {
-        const ssize_t got = ::pread(fd, buffer + done, count - done, off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<unsigned long>(got);
-    }
-    return done;
-}
 
 QString decodeName(const FT_SfntName &name) {
     const QByteArrayView bytes(reinterpret_cast<const char *>(name.string),
@@ -136,43 +114,19 @@ int regularityOf(FT_Long styleFlags, const QString &style) {
 
 } // namespace
 
-struct FaceFactsReader::Library {
-    FT_Library handle = nullptr;
-    ~Library() {
-        if (handle)
-            FT_Done_FreeType(handle);
-    }
-};
-
-FaceFactsReader::FaceFactsReader()
-    : m_library(std::make_unique<Library>()) {
-    if (FT_Init_FreeType(&m_library->handle) != 0)
-        m_library->handle = nullptr;
-}
+FaceFactsReader::FaceFactsReader() = default;
 
 FaceFactsReader::~FaceFactsReader() = default;
 
 std::optional<FaceFacts> FaceFactsReader::read(const QString &file, int index) const {
-    if (!m_library->handle)
+    const FreeTypeFace opened(m_library, GuardedFile(file), index);
+    if (!opened.isOpen())
         return std::nullopt;
-    const GuardedFile guarded(file);
-    if (!guarded.isOpen())
-        return std::nullopt;
-    FT_StreamRec stream{};
-    stream.size = static_cast<unsigned long>(guarded.size());
-    stream.descriptor.value = guarded.descriptor();
-    stream.read = readStream;
-    FT_Open_Args args{};
-    args.flags = FT_OPEN_STREAM;
-    args.stream = &stream;
-    FT_Face face = nullptr;
-    if (FT_Open_Face(m_library->handle, &args, index, &face) != 0)
-        return std::nullopt;
+    FT_Face face = opened.face();
     FaceFacts facts;
     facts.format = formatOf(face);
     facts.style = QString::fromUtf8(face->style_name ? face->style_name : "").trimmed();
     facts.regularity = regularityOf(face->style_flags, facts.style);
     readNameTable(face, facts);
-    FT_Done_Face(face);
     return facts;
 }

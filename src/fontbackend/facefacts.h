@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fontbackend/fontfacts.h"
+#include "fontbackend/freetypeface.h"
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // What FreeType reads of one face: its format, style and, from the name
@@ -36,6 +36,5 @@ public:
     std::optional<FaceFacts> read(const QString &file, int index) const;
 
 private:
-    struct Library;
-    std::unique_ptr<Library> m_library;
+    FreeTypeLibrary m_library;
 };

@@ -3,8 +3,8 @@
 #include "core/facetable.h"
 #include "fontbackend/fontconfighandles.h"
 #include "fontbackend/fontfacts.h"
-#include "fontbackend/openedfontfiles.h"
 #include "fontbackend/freetypeface.h"
+#include "fontbackend/openedfontfiles.h"
 
 #include <QByteArray>
 #include <QList>
