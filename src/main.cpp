@@ -14,27 +14,35 @@
 
 namespace {
 
-bool xDisplayOpens() {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+bool xDisplayOpens(const QByteArray &display) {
+    xcb_connection_t *connection =
+        xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     const bool opened = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return opened;
 }
 
 // Why no window can be shown, when that is so. Without a display Qt would
-// abort with a long platform-plugin message that suggests reinstalling.
-std::optional<QByteArray> missingDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+// abort with a long platform-plugin message that suggests reinstalling. The
+// window system and the X display that the command line names for Qt take
+// the place of its environment variables, as they do for Qt.
+std::optional<QByteArray> missingDisplay(const CommandLine &commandLine) {
+    const QByteArray platform = commandLine.platformArgument().isEmpty()
+                                    ? qgetenv("QT_QPA_PLATFORM")
+                                    : commandLine.platformArgument().toLocal8Bit();
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return std::nullopt;
+    const bool displayArgument = !commandLine.displayArgument().isEmpty();
+    const QByteArray display =
+        displayArgument ? commandLine.displayArgument().toLocal8Bit() : qgetenv("DISPLAY");
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !wayland)
+    if (display.isEmpty() && !wayland)
         return QByteArray("Typeloom needs a graphical session: start it from a desktop, or "
                           "without one through xvfb-run.");
     const bool onX = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
-    if (onX && !xDisplayOpens())
-        return QByteArray("Typeloom: no display could be opened (DISPLAY is \"" +
-                          qgetenv("DISPLAY") + "\").");
+    if (onX && !xDisplayOpens(display))
+        return QByteArray("Typeloom: no display could be opened (") +
+               (displayArgument ? "-display" : "DISPLAY") + " is \"" + display + "\").";
     return std::nullopt;
 }
 
@@ -55,7 +63,7 @@ void closeWhenSessionEnds(TerminationSignals &termination, frmTypeloom &form) {
 int main(int argc, char **argv) {
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv);
-    if (const std::optional<QByteArray> missing = missingDisplay()) {
+    if (const std::optional<QByteArray> missing = missingDisplay(commandLine)) {
         std::fprintf(stderr, "%s\n", missing->constData());
         return EXIT_FAILURE;
     }
