@@ -34,8 +34,8 @@ TypeloomApp::TypeloomApp(Services services)
     , m_charMap(std::make_unique<CharMapController>(*m_form))
     , m_chrMapPrinter(
           std::make_unique<ChrMapPrintout>(*m_form, *m_services.printer, *m_services.messageBox))
-    , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
-                                                    *m_clipboardCommands, *m_chrMapPrinter))
+    , m_viewCommands(std::make_unique<ViewCommands>(
+          *m_form, *m_charMap, *m_categories, *m_clipboardCommands, *m_chrMapPrinter, *m_preview))
     , m_printCommands(
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
     , m_fixedPitchList(std::make_unique<FixedPitchList>(
