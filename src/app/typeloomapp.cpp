@@ -49,9 +49,11 @@ TypeloomApp::TypeloomApp(Services services)
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;
     Typeloom::MessageBox &messageBox = *m_services.messageBox;
+    const Printer &printer = *m_services.printer;
     ComponentFactory::instance().setCreator(
-        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox] {
-            return std::make_unique<PrinterSetupComponent>(printers, messageBox);
+        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox, &printer] {
+            return std::make_unique<PrinterSetupComponent>(
+                printers, messageBox, [&printer] { return printer.DeviceName(); });
         });
     // The company object lives only while start-up asks it about a newer
     // version; its notices during that check reach the Help menu's handlers.
