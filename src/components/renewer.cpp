@@ -30,12 +30,14 @@ void Renewer::ShowRenewerDialog(const QString &, const QString &updateInformatio
 
 RenewerDialog::RenewerDialog(const QString &updateInformationAddress, const QString &webPageAddress,
                              const QString &productName, const QString &programId,
-                             qint32 versionNumber, const QIcon &windowIcon, QWidget *parent)
+                             qint32 versionNumber, const QIcon &windowIcon, QWidget *parent,
+                             std::chrono::milliseconds deadline)
     : QDialog(parent)
     , m_productName(productName)
     , m_programId(programId)
     , m_webPage(webPageAddress.trimmed())
-    , m_versionNumber(versionNumber) {
+    , m_versionNumber(versionNumber)
+    , m_deadline(deadline) {
     setObjectName(QStringLiteral("RenewerDialog"));
     setWindowTitle(productName + QStringLiteral(" Update"));
     setWindowIcon(windowIcon);
@@ -107,7 +109,8 @@ void RenewerDialog::look(const UpdateSource &source) {
         m_status->setText(
             QStringLiteral("Reading the update information from %1…").arg(source.address()));
         UpdateDownload *download = UpdateDownload::start(
-            source.url(), m_programId, UpdateSource::cacheFile(globals::sStoragePath), this);
+            source.url(), m_programId, UpdateSource::cacheFile(globals::sStoragePath), this,
+            UpdateDownload::kTimeout, m_deadline);
         connect(download, &UpdateDownload::finished, this, &RenewerDialog::present);
         return;
     }

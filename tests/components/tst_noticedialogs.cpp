@@ -88,6 +88,7 @@ private Q_SLOTS:
     void renewerTellsWhatItFinds_data();
     void renewerTellsWhatItFinds();
     void renewerOffersTheWebPage();
+    void renewerGivesUpOnATricklingServer();
     void renewerIsModalAndNeverEndsTheProgram();
 
 private:
@@ -269,6 +270,23 @@ void TestNoticeDialogs::renewerTellsWhatItFinds() {
     if (server)
         QCOMPARE(testFiles::readBytes(UpdateSource::cacheFile(globals::sStoragePath)),
                  testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+}
+
+// A server that sends a byte a second never leaves the line quiet for long,
+// yet would keep the check reading for hours: the whole check has a deadline,
+// and the dialog says it timed out.
+void TestNoticeDialogs::renewerGivesUpOnATricklingServer() {
+    LocalWebServer server(LocalWebServer::Mode::Trickle,
+                          testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+    QVERIFY(server.isListening());
+    const RenewerDialog dialog(server.url().toString(), QString(), u"Typeloom"_s, u"Typeloom"_s,
+                               300080000, QIcon(), nullptr, std::chrono::milliseconds(1500));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isSettled(), 60000);
+    QCOMPARE(
+        labelText(dialog, u"lblStatus"_s),
+        u"The update check timed out: %1 did not send its whole answer within 2 seconds."_s.arg(
+            server.url().toDisplayString()));
+    QCOMPARE(labelText(dialog, u"lblAvailable"_s), u"unknown"_s);
 }
 
 void TestNoticeDialogs::renewerOffersTheWebPage() {
