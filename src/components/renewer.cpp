@@ -137,11 +137,25 @@ void RenewerDialog::present(const UpdateRead &read) {
             m_status->setText(
                 QStringLiteral("You have the newest version of %1.").arg(m_productName));
     }
+    fitStatus();
     m_settled = true;
     Q_EMIT settled();
 }
 
+// A dialog is sized once, when it is first shown: a status that arrives
+// later, longer than the one it replaced, would lose its last lines.
+void RenewerDialog::fitStatus() {
+    if (!isVisible() || !layout())
+        return;
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
+}
+
 void RenewerDialog::openWebPage() {
-    if (!QDesktopServices::openUrl(QUrl::fromUserInput(m_webPage)))
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(m_webPage))) {
         m_status->setText(QStringLiteral("No program on this computer opens %1.").arg(m_webPage));
+        fitStatus();
+    }
 }

@@ -47,6 +47,7 @@ private:
     QLabel *addRow(QGridLayout *grid, const QString &caption, const QString &name);
     void look(const UpdateSource &source);
     void present(const UpdateRead &read);
+    void fitStatus();
     void openWebPage();
 
     QString m_productName;

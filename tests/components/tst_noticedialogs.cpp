@@ -89,6 +89,8 @@ private Q_SLOTS:
     void renewerTellsWhatItFinds();
     void renewerOffersTheWebPage();
     void renewerGivesUpOnATricklingServer();
+    void renewerShowsItsWholeStatus_data();
+    void renewerShowsItsWholeStatus();
     void renewerIsModalAndNeverEndsTheProgram();
 
 private:
@@ -287,6 +289,45 @@ void TestNoticeDialogs::renewerGivesUpOnATricklingServer() {
         u"The update check timed out: %1 did not send its whole answer within 2 seconds."_s.arg(
             server.url().toDisplayString()));
     QCOMPARE(labelText(dialog, u"lblAvailable"_s), u"unknown"_s);
+}
+
+void TestNoticeDialogs::renewerShowsItsWholeStatus_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shownFirst"); // the text comes after the dialog is shown
+    QTest::newRow("newer, read at once") << fixture(u"newer.ini"_s) << false;
+    QTest::newRow("no address") << QString() << false;
+    QTest::newRow("newer, from the web") << u"web"_s << true;
+}
+
+// The status wraps to as many lines as it needs, and the dialog is tall
+// enough for all of them, also when the text arrives while it shows.
+void TestNoticeDialogs::renewerShowsItsWholeStatus() {
+    QFETCH(QString, address);
+    QFETCH(bool, shownFirst);
+    LocalWebServer server(LocalWebServer::Mode::Answer,
+                          testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+    if (address == u"web"_s)
+        address = server.url().toString();
+    RenewerDialog dialog(address, u"https://www.corvane.example/typeloom/"_s, u"Typeloom"_s,
+                         u"Typeloom"_s, 300080000, QIcon());
+    if (!shownFirst)
+        QVERIFY(dialog.isSettled());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isSettled(), 30000);
+    auto *status = dialog.findChild<QLabel *>(u"lblStatus"_s);
+    QVERIFY(status);
+    // Laid out as the window system shows it, after the text came.
+    QTRY_VERIFY(status->height() >= status->heightForWidth(status->width()));
+    const QRect shown = status->geometry();
+    QVERIFY2(dialog.rect().contains(shown),
+             qPrintable(u"status %1,%2 %3x%4 in %5x%6"_s.arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(dialog.width())
+                            .arg(dialog.height())));
+    QVERIFY(status->heightForWidth(status->width()) > status->fontMetrics().height());
 }
 
 void TestNoticeDialogs::renewerOffersTheWebPage() {
