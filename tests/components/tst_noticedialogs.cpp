@@ -12,10 +12,14 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +57,31 @@ void whenModal(std::function<void(QDialog &)> inspect) {
     });
 }
 
+// The contrast ratio of the accessibility guidelines, reckoned here on its own.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark palette as dark desktop themes have it, with a link colour that
+// does not stand out enough from its background by itself.
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    return dark;
+}
+
 void fillAbout(clsAbout &about, const QString &address) {
     about.AuthorCaption = u"Author:"_s;
     about.SupportCaption = u"Support:"_s;
@@ -84,6 +113,8 @@ private Q_SLOTS:
     void aboutLeavesOutLinksWithoutAddress();
     void aboutSaysWhenNoProgramOpensALink();
     void aboutIsModalOverTheWindow();
+    void webLinkReadsOnEitherPalette_data();
+    void webLinkReadsOnEitherPalette();
 
     void renewerTellsWhatItFinds_data();
     void renewerTellsWhatItFinds();
@@ -205,6 +236,54 @@ void TestNoticeDialogs::aboutIsModalOverTheWindow() {
     QCOMPARE(title, u"About Typeloom"_s);
     QCOMPARE(parent, &window);
     QVERIFY(iconShown);
+}
+
+void TestNoticeDialogs::webLinkReadsOnEitherPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The web address as drawn: in a light palette blue over a red shadow that
+// falls softly behind it, not a sharp red copy that fringes the letters; in a
+// dark palette the palette's link colour, light enough to read.
+void TestNoticeDialogs::webLinkReadsOnEitherPalette() {
+    QFETCH(bool, dark);
+    AboutPanel about;
+    fillAbout(about, u"corvane.example"_s);
+    AboutDialog dialog(about, QIcon());
+    const QPalette palette = dark ? darkPalette() : QApplication::style()->standardPalette();
+    dialog.setPalette(palette);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const LinkButton *link = dialog.webLink();
+    const QImage drawn =
+        dialog.grab(link->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = palette.color(QPalette::Window);
+
+    int textPixels = 0, shadowPixels = 0, sharpShadowPixels = 0;
+    const QColor text = link->textColor();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            textPixels += pixel == text;
+            const int redness = pixel.red() - std::max(pixel.green(), pixel.blue());
+            shadowPixels += redness > 30;
+            sharpShadowPixels += redness > 200;
+        }
+    }
+    QVERIFY2(textPixels > 20, qPrintable(QString::number(textPixels)));
+    QVERIFY2(contrast(text, background) >= 4.5,
+             qPrintable(u"%1 on %2"_s.arg(text.name(), background.name())));
+    if (dark) {
+        // The link colour's own hue, only lighter.
+        QCOMPARE(text.hslHue(), palette.color(QPalette::Link).hslHue());
+        QCOMPARE(shadowPixels, 0);
+    } else {
+        QCOMPARE(text, QColor(0, 0, 255));
+        QVERIFY2(shadowPixels > 20, qPrintable(QString::number(shadowPixels)));
+        QVERIFY2(sharpShadowPixels == 0, qPrintable(QString::number(sharpShadowPixels)));
+    }
 }
 
 void TestNoticeDialogs::renewerTellsWhatItFinds_data() {
