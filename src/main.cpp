@@ -16,8 +16,9 @@
 
 namespace {
 
-bool xDisplayOpens() {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+bool xDisplayOpens(const QByteArray &display) {
+    xcb_connection_t *connection =
+        xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     const bool opened = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return opened;
@@ -27,25 +28,32 @@ constexpr auto kStartupContext = "Startup";
 
 // Why no window can be shown, when that is so, in the user's language. Without
 // a display Qt would abort with a long platform-plugin message that suggests
-// reinstalling.
-std::optional<QString> missingDisplay(const Translations &translations) {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+// reinstalling. The window system and the X display that the command line
+// names for Qt take the place of its environment variables, as they do for Qt.
+std::optional<QString> missingDisplay(const CommandLine &commandLine,
+                                      const Translations &translations) {
+    const QByteArray platform = commandLine.platformArgument().isEmpty()
+                                    ? qgetenv("QT_QPA_PLATFORM")
+                                    : commandLine.platformArgument().toLocal8Bit();
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return std::nullopt;
+    const bool displayArgument = !commandLine.displayArgument().isEmpty();
+    const QByteArray display =
+        displayArgument ? commandLine.displayArgument().toLocal8Bit() : qgetenv("DISPLAY");
     const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !wayland)
+    if (display.isEmpty() && !wayland)
         return translations.translated(
             kStartupContext,
             QT_TRANSLATE_NOOP("Startup", "Typeloom needs a graphical session: start it from a "
                                          "desktop, or without one through xvfb-run."));
     const bool onX = platform.startsWith("xcb") || (platform.isEmpty() && !wayland);
-    if (onX && !xDisplayOpens())
+    if (onX && !xDisplayOpens(display))
         return translations
             .translated(kStartupContext,
                         QT_TRANSLATE_NOOP("Startup",
-                                          "Typeloom: no display could be opened (DISPLAY is "
-                                          "\"%1\")."))
-            .arg(qEnvironmentVariable("DISPLAY"));
+                                          "Typeloom: no display could be opened (%1 is \"%2\")."))
+            .arg(displayArgument ? QStringLiteral("-display") : QStringLiteral("DISPLAY"),
+                 QString::fromLocal8Bit(display));
     return std::nullopt;
 }
 
@@ -71,7 +79,7 @@ int main(int argc, char **argv) {
     Translations translations;
     CommandLine commandLine;
     commandLine.answerHelpOrVersion(argc, argv, translations);
-    if (const std::optional<QString> missing = missingDisplay(translations)) {
+    if (const std::optional<QString> missing = missingDisplay(commandLine, translations)) {
         std::fprintf(stderr, "%s\n", qPrintable(*missing));
         return EXIT_FAILURE;
     }

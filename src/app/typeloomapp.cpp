@@ -51,8 +51,8 @@ TypeloomApp::TypeloomApp(Services services)
     , m_chrMapPrinter(std::make_unique<ChrMapPrintout>(
           *m_form, *m_services.printer, *m_services.messageBox,
           labelFontFor(globals::sLanguage, *m_services.installedFonts)))
-    , m_viewCommands(std::make_unique<ViewCommands>(*m_form, *m_charMap, *m_categories,
-                                                    *m_clipboardCommands, *m_chrMapPrinter))
+    , m_viewCommands(std::make_unique<ViewCommands>(
+          *m_form, *m_charMap, *m_categories, *m_clipboardCommands, *m_chrMapPrinter, *m_preview))
     , m_printCommands(
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
     , m_fixedPitchList(std::make_unique<FixedPitchList>(
@@ -77,9 +77,11 @@ TypeloomApp::TypeloomApp(Services services)
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;
     Typeloom::MessageBox &messageBox = *m_services.messageBox;
+    const Printer &printer = *m_services.printer;
     ComponentFactory::instance().setCreator(
-        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox] {
-            return std::make_unique<PrinterSetupComponent>(printers, messageBox);
+        QString::fromLatin1(clsPrinterSetup::kComponentId), [&printers, &messageBox, &printer] {
+            return std::make_unique<PrinterSetupComponent>(
+                printers, messageBox, [&printer] { return printer.DeviceName(); });
         });
     // The company object lives only while start-up asks it about a newer
     // version; its notices during that check reach the Help menu's handlers.

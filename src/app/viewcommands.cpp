@@ -3,6 +3,7 @@
 #include "charmap/charmapcontroller.h"
 #include "fonts/categorycontroller.h"
 #include "fonts/clipboardcommands.h"
+#include "fonts/previewcontroller.h"
 #include "printing/chrmapprinter.h"
 #include "window/frmtypeloom.h"
 
@@ -14,13 +15,15 @@ constexpr qint16 kPortrait = 0;
 
 ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,
                            CategoryController &categories, ClipboardCommands &clipboard,
-                           ChrMapPrinter &printer, QObject *parent)
+                           ChrMapPrinter &printer, const PreviewController &preview,
+                           QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_charMap(charMap)
     , m_categories(categories)
     , m_clipboard(clipboard)
-    , m_printer(printer) {
+    , m_printer(printer)
+    , m_preview(preview) {
     m_form.cmdOKC.connectEach(&CommandButton::clickRaised, this,
                               [this](int index) { onCmdOKCClick(index); });
     m_form.mnuViews.connectEach(&MenuItem::clickRaised, this,
@@ -38,6 +41,9 @@ void ViewCommands::onCmdOKCClick(int index) {
         break;
     case frmTypeloom::OkButton:
         m_charMap.HideCharMap();
+        // Hiding the map would leave the focus to whatever comes next in the
+        // tab order; the user goes on where the font was chosen.
+        m_preview.previewSource()->setFocus(Qt::OtherFocusReason);
         break;
     case frmTypeloom::CopyButton:
         m_clipboard.CopySelectedChar();

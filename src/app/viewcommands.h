@@ -6,15 +6,18 @@ class CategoryController;
 class CharMapController;
 class ClipboardCommands;
 class ChrMapPrinter;
+class PreviewController;
 class frmTypeloom;
 
 // The buttons cmdOKC and the View menu mnuViews: each entry runs one operation
-// of the view switches, the categories, the clipboard or the printout.
+// of the view switches, the categories, the clipboard or the printout. Leaving
+// the map gives the focus back to the list the preview came from.
 class ViewCommands : public QObject {
     Q_OBJECT
 public:
     ViewCommands(frmTypeloom &form, CharMapController &charMap, CategoryController &categories,
-                 ClipboardCommands &clipboard, ChrMapPrinter &printer, QObject *parent = nullptr);
+                 ClipboardCommands &clipboard, ChrMapPrinter &printer,
+                 const PreviewController &preview, QObject *parent = nullptr);
 
 private:
     void onCmdOKCClick(int index);
@@ -25,4 +28,5 @@ private:
     CategoryController &m_categories;
     ClipboardCommands &m_clipboard;
     ChrMapPrinter &m_printer;
+    const PreviewController &m_preview;
 };

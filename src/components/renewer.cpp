@@ -30,12 +30,14 @@ void Renewer::ShowRenewerDialog(const QString &, const QString &updateInformatio
 
 RenewerDialog::RenewerDialog(const QString &updateInformationAddress, const QString &webPageAddress,
                              const QString &productName, const QString &programId,
-                             qint32 versionNumber, const QIcon &windowIcon, QWidget *parent)
+                             qint32 versionNumber, const QIcon &windowIcon, QWidget *parent,
+                             std::chrono::milliseconds deadline)
     : QDialog(parent)
     , m_productName(productName)
     , m_programId(programId)
     , m_webPage(webPageAddress.trimmed())
-    , m_versionNumber(versionNumber) {
+    , m_versionNumber(versionNumber)
+    , m_deadline(deadline) {
     setObjectName(QStringLiteral("RenewerDialog"));
     setWindowTitle(tr("%1 Update").arg(productName));
     setWindowIcon(windowIcon);
@@ -104,7 +106,8 @@ void RenewerDialog::look(const UpdateSource &source) {
     case UpdateSource::Kind::Remote: {
         m_status->setText(tr("Reading the update information from %1…").arg(source.address()));
         UpdateDownload *download = UpdateDownload::start(
-            source.url(), m_programId, UpdateSource::cacheFile(globals::sStoragePath), this);
+            source.url(), m_programId, UpdateSource::cacheFile(globals::sStoragePath), this,
+            UpdateDownload::kTimeout, m_deadline);
         connect(download, &UpdateDownload::finished, this, &RenewerDialog::present);
         return;
     }
@@ -129,11 +132,25 @@ void RenewerDialog::present(const UpdateRead &read) {
         else
             m_status->setText(tr("You have the newest version of %1.").arg(m_productName));
     }
+    fitStatus();
     m_settled = true;
     Q_EMIT settled();
 }
 
+// A dialog is sized once, when it is first shown: a status that arrives
+// later, longer than the one it replaced, would lose its last lines.
+void RenewerDialog::fitStatus() {
+    if (!isVisible() || !layout())
+        return;
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (height() < needed)
+        resize(width(), needed);
+}
+
 void RenewerDialog::openWebPage() {
-    if (!QDesktopServices::openUrl(QUrl::fromUserInput(m_webPage)))
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(m_webPage))) {
         m_status->setText(tr("No program on this computer opens %1.").arg(m_webPage));
+        fitStatus();
+    }
 }

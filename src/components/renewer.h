@@ -1,9 +1,12 @@
 #pragma once
 
 #include "components/clsrenewer.h"
+#include "components/updatedownload.h"
 #include "components/updateinformation.h"
 
 #include <QDialog>
+
+#include <chrono>
 
 class QGridLayout;
 class QLabel;
@@ -28,9 +31,11 @@ public:
 class RenewerDialog : public QDialog {
     Q_OBJECT
 public:
+    // `deadline` bounds the whole download of a web address.
     RenewerDialog(const QString &updateInformationAddress, const QString &webPageAddress,
                   const QString &productName, const QString &programId, qint32 versionNumber,
-                  const QIcon &windowIcon, QWidget *parent = nullptr);
+                  const QIcon &windowIcon, QWidget *parent = nullptr,
+                  std::chrono::milliseconds deadline = UpdateDownload::kDeadline);
 
     // True once the information has been read or has failed to be.
     bool isSettled() const { return m_settled; }
@@ -42,6 +47,7 @@ private:
     QLabel *addRow(QGridLayout *grid, const QString &caption, const QString &name);
     void look(const UpdateSource &source);
     void present(const UpdateRead &read);
+    void fitStatus();
     void openWebPage();
 
     QString m_productName;
@@ -52,4 +58,5 @@ private:
     QLabel *m_status = nullptr;
     QPushButton *m_webPageButton = nullptr;
     bool m_settled = false;
+    std::chrono::milliseconds m_deadline;
 };

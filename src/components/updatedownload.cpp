@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -21,11 +22,12 @@ void deleteApplicationDownloads() {
 
 UpdateDownload *UpdateDownload::start(const QUrl &url, const QString &program,
                                       const QString &cacheFile, QObject *parent,
-                                      std::chrono::milliseconds timeout) {
+                                      std::chrono::milliseconds timeout,
+                                      std::chrono::milliseconds deadline) {
     auto *download = new UpdateDownload(program, cacheFile, parent);
     if (parent && parent == QCoreApplication::instance())
         qAddPostRoutine(deleteApplicationDownloads);
-    download->fetch(url, timeout);
+    download->fetch(url, timeout, deadline);
     return download;
 }
 
@@ -35,8 +37,10 @@ UpdateDownload::UpdateDownload(const QString &program, const QString &cacheFile,
     , m_cacheFile(cacheFile)
     , m_network(new QNetworkAccessManager(this)) {}
 
-void UpdateDownload::fetch(const QUrl &url, std::chrono::milliseconds timeout) {
+void UpdateDownload::fetch(const QUrl &url, std::chrono::milliseconds timeout,
+                           std::chrono::milliseconds deadline) {
     m_url = url;
+    m_deadline = deadline;
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     // Ask for the file itself, never a copy some cache on the way kept.
@@ -45,6 +49,15 @@ void UpdateDownload::fetch(const QUrl &url, std::chrono::milliseconds timeout) {
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::limitSize);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::finish);
+    // Ends with the download, which deletes it as its child.
+    QTimer::singleShot(deadline, this, &UpdateDownload::giveUp);
+}
+
+void UpdateDownload::giveUp() {
+    if (m_done)
+        return;
+    m_pastDeadline = true;
+    m_reply->abort();
 }
 
 void UpdateDownload::limitSize(qint64 received) {
@@ -65,6 +78,7 @@ void UpdateDownload::finish() {
     } else {
         result.error = failure();
     }
+    m_done = true;
     m_reply->deleteLater();
     Q_EMIT finished(result);
     deleteLater();
@@ -74,6 +88,12 @@ QString UpdateDownload::failure() const {
     const QString address = m_url.toDisplayString();
     if (m_tooLarge)
         return tr("The answer from %1 is too large to be update information.").arg(address);
+    if (m_pastDeadline) {
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(m_deadline).count();
+        return tr("The update check timed out: %1 did not send its whole answer within %2 "
+                  "seconds.")
+            .arg(address, QString::number(seconds));
+    }
     if (m_reply->error() == QNetworkReply::OperationCanceledError)
         return tr("%1 did not answer in time.").arg(address);
     return tr("%1 could not be read: %2").arg(address, m_reply->errorString());

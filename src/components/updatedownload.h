@@ -21,12 +21,17 @@ class QNetworkReply;
 class UpdateDownload : public QObject {
     Q_OBJECT
 public:
+    // The longest wait for the next bytes of the answer.
     static constexpr std::chrono::milliseconds kTimeout{10000};
+    // The longest wait for the whole answer: a server that sends a byte now
+    // and then never trips the wait above.
+    static constexpr std::chrono::milliseconds kDeadline{30000};
     // Update information is a few lines; a larger answer is not one.
     static constexpr qint64 kMaximumSize = 64 * 1024;
 
     static UpdateDownload *start(const QUrl &url, const QString &program, const QString &cacheFile,
-                                 QObject *parent, std::chrono::milliseconds timeout = kTimeout);
+                                 QObject *parent, std::chrono::milliseconds timeout = kTimeout,
+                                 std::chrono::milliseconds deadline = kDeadline);
 
 Q_SIGNALS:
     // error is a sentence for the user, empty when information was read.
@@ -34,7 +39,9 @@ Q_SIGNALS:
 
 private:
     UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent);
-    void fetch(const QUrl &url, std::chrono::milliseconds timeout);
+    void fetch(const QUrl &url, std::chrono::milliseconds timeout,
+               std::chrono::milliseconds deadline);
+    void giveUp();
     void limitSize(qint64 received);
     void finish();
     QString failure() const;
@@ -45,4 +52,7 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     QNetworkReply *m_reply = nullptr;
     bool m_tooLarge = false;
+    bool m_pastDeadline = false;
+    bool m_done = false;
+    std::chrono::milliseconds m_deadline{0};
 };

@@ -6,6 +6,11 @@
 #include <cstdio>
 
 namespace {
+constexpr auto kHelp = QLatin1StringView("help");
+constexpr auto kVersion = QLatin1StringView("version");
+constexpr auto kPlatformOption = QLatin1StringView("platform");
+constexpr auto kDisplayOption = QLatin1StringView("display");
+
 QStringList argumentList(int argc, char **argv) {
     QStringList arguments;
     arguments.reserve(argc);
@@ -18,8 +23,33 @@ void printError(const QString &message) {
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-constexpr auto kHelp = QLatin1StringView("help");
-constexpr auto kVersion = QLatin1StringView("version");
+// The options that QGuiApplication and QApplication document. Known here so
+// that the value of one is never read as an option of ours (-qwindowtitle -v
+// names a window, it asks for no version), and so that one the window system
+// in use did not take (-display off X11) is no error. Qt acts on them, so
+// they stay out of our help.
+QList<QCommandLineOption> qtOptions() {
+    QList<QCommandLineOption> options;
+    const auto add = [&options](QLatin1StringView name, bool takesValue) {
+        QCommandLineOption option{QString(name)};
+        if (takesValue)
+            option.setValueName(QString(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        options.append(option);
+    };
+    for (const QLatin1StringView name :
+         {kPlatformOption, QLatin1StringView("platformpluginpath"),
+          QLatin1StringView("platformtheme"), QLatin1StringView("plugin"),
+          QLatin1StringView("qmljsdebugger"), QLatin1StringView("qwindowgeometry"),
+          QLatin1StringView("qwindowicon"), QLatin1StringView("qwindowtitle"),
+          QLatin1StringView("session"), kDisplayOption, QLatin1StringView("geometry"),
+          QLatin1StringView("style"), QLatin1StringView("stylesheet")})
+        add(name, true);
+    for (const QLatin1StringView name :
+         {QLatin1StringView("reverse"), QLatin1StringView("widgetcount")})
+        add(name, false);
+    return options;
+}
 } // namespace
 
 CommandLine::CommandLine() {
@@ -31,9 +61,12 @@ CommandLine::~CommandLine() = default;
 void CommandLine::describeOptions() {
     m_parser = std::make_unique<QCommandLineParser>();
     m_parser->setApplicationDescription(tr("Browse, preview and compare the installed fonts."));
+    // As Qt reads its own: -reverse is one option, not -r -e -v -e -r -s -e.
+    m_parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser->addOption({{QStringLiteral("h"), QString(kHelp)}, tr("Show this help and exit.")});
     m_parser->addOption({{QStringLiteral("v"), QString(kVersion)},
                          tr("Show the program's name and version and exit.")});
+    m_parser->addOptions(qtOptions());
     m_parser->addPositionalArgument(
         QStringLiteral("FILE"),
         tr("Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed "
@@ -42,8 +75,9 @@ void CommandLine::describeOptions() {
 }
 
 void CommandLine::answerHelpOrVersion(int &argc, char **argv, Translations &translations) {
-    // Options the window system will take are still among the arguments, so
-    // an unknown option is no error yet.
+    // Options of Qt's own that are not documented (the X11 plugin's -name,
+    // for one) are still among the arguments, so an unknown option is no
+    // error yet.
     const QStringList arguments = argumentList(argc, argv);
     (void)m_parser->parse(arguments);
     const bool help = m_parser->isSet(QString(kHelp));
@@ -60,6 +94,14 @@ void CommandLine::answerHelpOrVersion(int &argc, char **argv, Translations &tran
     describeOptions();
     (void)m_parser->parse(arguments);
     m_parser->showHelp(EXIT_SUCCESS);
+}
+
+QString CommandLine::platformArgument() const {
+    return m_parser->value(QString(kPlatformOption));
+}
+
+QString CommandLine::displayArgument() const {
+    return m_parser->value(QString(kDisplayOption));
 }
 
 bool CommandLine::acceptRemaining(const QStringList &arguments) {

@@ -1,6 +1,7 @@
 #include "fontbackend/fontconfiglibrary.h"
 #include "core/atomicfile.h"
 #include "core/filelock.h"
+#include "core/guardedfile.h"
 #include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/freetypeface.h"
 
@@ -13,8 +14,10 @@
 #include <fontconfig/fcfreetype.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -120,16 +123,26 @@ FontconfigLibrary::FontconfigLibrary(const QString &tableFile)
 bool FontconfigLibrary::bringUpToDate() {
     if (isLoaded() && stampsAreCurrent(m_table.stamps()))
         return false;
+    m_tableError.clear();
     // The set already loaded stays in use when fontconfig fails; the next
     // call tries again. The rules are parsed again, as a configuration file
     // may have changed.
     return loadFromFontconfig(fc::parsedConfiguration());
 }
 
-// Takes `rules` when the saved table is adopted.
+// Takes `rules` when the saved table is adopted. No table is a first start's;
+// one that is there but cannot be read is said so, and replaced.
 bool FontconfigLibrary::loadSavedTable(fc::ConfigPtr &rules) {
-    const std::optional<QByteArray> bytes =
-        m_tableFile.isEmpty() ? std::nullopt : readWholeFile(m_tableFile);
+    if (m_tableFile.isEmpty())
+        return false;
+    const GuardedFile file(m_tableFile);
+    const std::optional<QByteArray> bytes = file.isOpen() ? file.readAll() : std::nullopt;
+    if (!bytes && QFileInfo::exists(m_tableFile)) {
+        m_tableUnreadable = true;
+        reportTableError(
+            tr("the saved table of fonts %1 cannot be read: %2")
+                .arg(m_tableFile, file.isOpen() ? qt_error_string(EIO) : file.errorString()));
+    }
     std::optional<FaceTable> saved = bytes ? FaceTable::read(*bytes) : std::nullopt;
     if (!saved || saved->key() != configurationKey(rules.get()) ||
         !stampsAreCurrent(saved->stamps()))
@@ -167,9 +180,14 @@ void FontconfigLibrary::adopt(FaceTable table) {
 
 // A table that cannot be saved costs only the next start's speed; the program
 // says so and goes on with the table in memory.
-void FontconfigLibrary::save() const {
+void FontconfigLibrary::save() {
     if (m_tableFile.isEmpty())
         return;
+    // The atomic writer keeps the old file's permissions, so a table nobody
+    // may read would be written again as one: it goes first. Only a file:
+    // anything else in its place is refused by the writer, as it should be.
+    if (std::exchange(m_tableUnreadable, false) && QFileInfo(m_tableFile).isFile())
+        QFile::remove(m_tableFile);
     QString error;
     // Under the lock that the clean-up of left temporaries takes, so that
     // another copy starting meanwhile never removes this save's temporary.
@@ -177,9 +195,13 @@ void FontconfigLibrary::save() const {
     if (!QDir().mkpath(QFileInfo(m_tableFile).absolutePath()) ||
         !(lock = lockForUpdate(m_tableFile, &error)) ||
         !writeFileAtomically(m_tableFile, m_table.bytes(), &error))
-        std::fprintf(stderr, "Typeloom: the table of fonts could not be saved to %s: %s\n",
-                     qPrintable(m_tableFile),
-                     qPrintable(error.isEmpty() ? QStringLiteral("no folder") : error));
+        reportTableError(tr("the table of fonts could not be saved to %1: %2")
+                             .arg(m_tableFile, error.isEmpty() ? tr("no folder") : error));
+}
+
+void FontconfigLibrary::reportTableError(const QString &error) {
+    m_tableError = error;
+    std::fprintf(stderr, "Typeloom: %s\n", qPrintable(error));
 }
 
 bool FontconfigLibrary::hasFamily(const QString &family) const {

@@ -7,6 +7,7 @@
 #include "fontbackend/openedfontfiles.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@
 // from their files only when a family is looked up; pattern pointers handed
 // out stay valid until the next reload.
 class FontconfigLibrary {
+    Q_DECLARE_TR_FUNCTIONS(FontconfigLibrary)
 public:
     // `tableFile` keeps the table between runs; without one it is built from
     // fontconfig's caches at every start.
@@ -38,6 +40,10 @@ public:
     FcConfig *config() const { return m_rules.get(); }
     // Whether the faces came from the saved table, not from fontconfig.
     bool startedFromSavedTable() const { return m_fromSavedTable; }
+    // What went wrong with the saved table at the last load, if anything:
+    // it could not be read, or not be saved. Also said on stderr, since it
+    // costs only the speed of the start.
+    QString tableError() const { return m_tableError; }
 
     // Loads the set again when a font folder or a configuration file changed
     // since the last load. True when it did.
@@ -87,7 +93,8 @@ private:
     bool loadSavedTable(fc::ConfigPtr &rules);
     bool loadFromFontconfig(fc::ConfigPtr rules);
     void adopt(FaceTable table);
-    void save() const;
+    void save();
+    void reportTableError(const QString &error);
     const std::vector<NameEntry> &nameIndex() const;
     std::vector<quint32> facesNamed(const QByteArray &family) const;
     bool isNamed(quint32 face, const FcChar8 *family) const;
@@ -96,6 +103,9 @@ private:
     QList<FcPattern *> inQtOrder(const QList<FcPattern *> &faces) const;
 
     QString m_tableFile;
+    QString m_tableError;
+    // A saved table that is there but could not be read, to be replaced.
+    bool m_tableUnreadable = false;
     fc::ConfigPtr m_rules;
     FaceTable m_table;
     bool m_fromSavedTable = false;

@@ -59,6 +59,7 @@ PreviewController::PreviewController(frmTypeloom &form, FontLoadCheck &fontCheck
 }
 
 void PreviewController::PreviewFont(ListBox &list) {
+    m_source = &list;
     m_form.lblS->setCaption(previewSample());
     const QString name = list.text();
     // Qt applies any name, substituting another family for one it cannot load,
@@ -74,6 +75,14 @@ void PreviewController::PreviewFont(ListBox &list) {
     if (!error)
         applyFamily(name);
     applySizeAndStyles();
+}
+
+ListBox *PreviewController::previewSource() const {
+    // A quick match emptied since (another category, another search) holds
+    // the font no more; the font list is where the user picks again.
+    if (!m_source || (m_source == m_form.lstQM && m_form.lstQM->listCount() == 0))
+        return m_form.fntLst;
+    return m_source;
 }
 
 void PreviewController::applyFamily(const QString &name) {

@@ -41,6 +41,10 @@ public:
     // passed over silently, leaving the last good font in place.
     void PreviewFont(Typeloom::ListBox &list);
 
+    // The list the preview last came from, fntLst until one is previewed:
+    // leaving the character map gives it the focus back.
+    Typeloom::ListBox *previewSource() const;
+
 private:
     void applyFamily(const QString &name);
     void applySizeAndStyles();
@@ -56,4 +60,5 @@ private:
     Typeloom::MessageBox &m_messageBox;
     CategoryController &m_categories;
     LoadedFontWatch m_watch;
+    Typeloom::ListBox *m_source = nullptr;
 };

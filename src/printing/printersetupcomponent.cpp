@@ -8,7 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -107,15 +109,25 @@ PrinterChoice defaultChoice(const PrinterCollection &printers) {
 } // namespace
 
 PrinterSetupComponent::PrinterSetupComponent(PrinterCollection &printers,
-                                             Typeloom::MessageBox &messageBox)
+                                             Typeloom::MessageBox &messageBox,
+                                             std::function<QString()> printerInUse)
     : m_printers(printers)
-    , m_messageBox(messageBox) {}
+    , m_messageBox(messageBox)
+    , m_printerInUse(std::move(printerInUse)) {}
 
 qint32 PrinterSetupComponent::ShowPrinterSelectDialog(QString &exeName, QString &settingsFile) {
     const ChoiceFile file(exeName, settingsFile);
-    PrinterSetupDialog dialog(m_printers.printers(),
-                              file.read().value_or(defaultChoice(m_printers)),
-                              QApplication::activeWindow());
+    const QList<PrinterDescription> printers = m_printers.printers();
+    PrinterChoice initial = file.read().value_or(defaultChoice(m_printers));
+    const auto listed = [&printers](const QString &name) {
+        return std::any_of(printers.begin(), printers.end(),
+                           [&name](const PrinterDescription &p) { return p.name == name; });
+    };
+    // The remembered settings went to the printer in use when its own
+    // printer could not be made current.
+    if (!listed(initial.printerName) && m_printerInUse)
+        initial.printerName = m_printerInUse();
+    PrinterSetupDialog dialog(printers, initial, QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     if (const std::optional<QString> reason = file.write(dialog.choice())) {

@@ -63,6 +63,11 @@ struct Fixture {
         QTest::keyClick(menu, mnemonic.toLatin1());
         return QTest::qWaitFor([menu] { return !menu->isVisible(); });
     }
+    // Clicks the name in `list` with the mouse, as the user picks a font.
+    void clickName(ListBox *list, const QString &family) {
+        const QModelIndex index = list->model()->index(list->items().indexOf(family), 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
     void setMapSize(int points, bool dragged) {
         if (dragged)
             form.hscF->setSliderDown(true);
@@ -89,6 +94,8 @@ private Q_SLOTS:
     void itemTexts();
     void keysAndMouseMoveTheHint();
     void okRestoresCaptionAndReentryRebuilds();
+    void okGivesTheFocusBackToThePreviewedList_data();
+    void okGivesTheFocusBackToThePreviewedList();
     void sizeRule_data();
     void sizeRule();
     void sizeBarKeys_data();
@@ -205,6 +212,58 @@ void TestCharMap::okRestoresCaptionAndReentryRebuilds() {
     QCOMPARE(f.form.lstChrs->listCount(), 224);
     QCOMPARE(f.form.lstChrs->listIndex(), 0);
     QCOMPARE(f.form.windowTitle(), mapTitle("Spacebar"));
+}
+
+void TestCharMap::okGivesTheFocusBackToThePreviewedList_data() {
+    QTest::addColumn<bool>("quickMatch");
+    QTest::addColumn<bool>("keyboard");      // the map opened and left by keys, else by the mouse
+    QTest::addColumn<bool>("otherCategory"); // chosen while the map shows
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("font list, mouse") << false << false << false << "fntLst";
+    QTest::newRow("font list, keys") << false << true << false << "fntLst";
+    QTest::newRow("quick match, mouse") << true << false << false << "lstQM";
+    QTest::newRow("quick match, keys") << true << true << false << "lstQM";
+    // The quick match is emptied behind the map: the font list is where to
+    // choose again.
+    QTest::newRow("quick match emptied") << true << false << true << "fntLst";
+}
+
+// Leaving the map puts the user back in the list the font was chosen from,
+// not in the sample text box that follows the map in the tab order.
+void TestCharMap::okGivesTheFocusBackToThePreviewedList() {
+    QFETCH(bool, quickMatch);
+    QFETCH(bool, keyboard);
+    QFETCH(bool, otherCategory);
+    QFETCH(QString, focused);
+    Fixture f;
+    const QString family = QStringLiteral("Wingdings");
+    ListBox *source = quickMatch ? f.form.lstQM : f.form.fntLst;
+    if (quickMatch) {
+        f.form.txtS->setFocus();
+        QTest::keyClicks(f.form.txtS, QStringLiteral("W"));
+        QCOMPARE(f.form.lstQM->items(), QStringList{family});
+    }
+    f.clickName(source, family);
+    QCOMPARE(f.form.lblS->font().family(), family);
+    if (keyboard) {
+        QVERIFY(f.chooseFromViewMenu(frmTypeloom::ViewCharMapEntry));
+        QVERIFY(f.mapShown());
+        // The access key clicks the button a moment later, as it shows it pressed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(f.mainShown(), 60000);
+    } else {
+        QTest::mouseClick(f.form.cmdOKC(frmTypeloom::ViewCharsButton), Qt::LeftButton);
+        QVERIFY(f.mapShown());
+        if (otherCategory)
+            QVERIFY(f.chooseFromViewMenu(frmTypeloom::FirstCategoryEntry +
+                                         int(frmTypeloom::DeviceFonts)));
+        QTest::mouseClick(f.form.cmdOKC(frmTypeloom::OkButton), Qt::LeftButton);
+    }
+    QVERIFY(f.mainShown());
+    // The window's own: the offscreen platform leaves the activation with the
+    // closed menu, where a desktop gives it back to the window.
+    QVERIFY(f.form.focusWidget());
+    QCOMPARE(f.form.focusWidget()->objectName(), focused);
 }
 
 void TestCharMap::sizeRule_data() {

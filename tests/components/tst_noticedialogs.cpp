@@ -12,10 +12,14 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +57,31 @@ void whenModal(std::function<void(QDialog &)> inspect) {
     });
 }
 
+// The contrast ratio of the accessibility guidelines, reckoned here on its own.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark palette as dark desktop themes have it, with a link colour that
+// does not stand out enough from its background by itself.
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    return dark;
+}
+
 void fillAbout(clsAbout &about, const QString &address) {
     about.AuthorCaption = u"Author:"_s;
     about.SupportCaption = u"Support:"_s;
@@ -84,10 +113,15 @@ private Q_SLOTS:
     void aboutLeavesOutLinksWithoutAddress();
     void aboutSaysWhenNoProgramOpensALink();
     void aboutIsModalOverTheWindow();
+    void webLinkReadsOnEitherPalette_data();
+    void webLinkReadsOnEitherPalette();
 
     void renewerTellsWhatItFinds_data();
     void renewerTellsWhatItFinds();
     void renewerOffersTheWebPage();
+    void renewerGivesUpOnATricklingServer();
+    void renewerShowsItsWholeStatus_data();
+    void renewerShowsItsWholeStatus();
     void renewerIsModalAndNeverEndsTheProgram();
 
 private:
@@ -204,6 +238,54 @@ void TestNoticeDialogs::aboutIsModalOverTheWindow() {
     QVERIFY(iconShown);
 }
 
+void TestNoticeDialogs::webLinkReadsOnEitherPalette_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The web address as drawn: in a light palette blue over a red shadow that
+// falls softly behind it, not a sharp red copy that fringes the letters; in a
+// dark palette the palette's link colour, light enough to read.
+void TestNoticeDialogs::webLinkReadsOnEitherPalette() {
+    QFETCH(bool, dark);
+    AboutPanel about;
+    fillAbout(about, u"corvane.example"_s);
+    AboutDialog dialog(about, QIcon());
+    const QPalette palette = dark ? darkPalette() : QApplication::style()->standardPalette();
+    dialog.setPalette(palette);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const LinkButton *link = dialog.webLink();
+    const QImage drawn =
+        dialog.grab(link->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = palette.color(QPalette::Window);
+
+    int textPixels = 0, shadowPixels = 0, sharpShadowPixels = 0;
+    const QColor text = link->textColor();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            textPixels += pixel == text;
+            const int redness = pixel.red() - std::max(pixel.green(), pixel.blue());
+            shadowPixels += redness > 30;
+            sharpShadowPixels += redness > 200;
+        }
+    }
+    QVERIFY2(textPixels > 20, qPrintable(QString::number(textPixels)));
+    QVERIFY2(contrast(text, background) >= 4.5,
+             qPrintable(u"%1 on %2"_s.arg(text.name(), background.name())));
+    if (dark) {
+        // The link colour's own hue, only lighter.
+        QCOMPARE(text.hslHue(), palette.color(QPalette::Link).hslHue());
+        QCOMPARE(shadowPixels, 0);
+    } else {
+        QCOMPARE(text, QColor(0, 0, 255));
+        QVERIFY2(shadowPixels > 20, qPrintable(QString::number(shadowPixels)));
+        QVERIFY2(sharpShadowPixels == 0, qPrintable(QString::number(sharpShadowPixels)));
+    }
+}
+
 void TestNoticeDialogs::renewerTellsWhatItFinds_data() {
     QTest::addColumn<QString>("address"); // "@name": that fixture; "web:name": served over https
     QTest::addColumn<QString>("available");
@@ -269,6 +351,62 @@ void TestNoticeDialogs::renewerTellsWhatItFinds() {
     if (server)
         QCOMPARE(testFiles::readBytes(UpdateSource::cacheFile(globals::sStoragePath)),
                  testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+}
+
+// A server that sends a byte a second never leaves the line quiet for long,
+// yet would keep the check reading for hours: the whole check has a deadline,
+// and the dialog says it timed out.
+void TestNoticeDialogs::renewerGivesUpOnATricklingServer() {
+    LocalWebServer server(LocalWebServer::Mode::Trickle,
+                          testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+    QVERIFY(server.isListening());
+    const RenewerDialog dialog(server.url().toString(), QString(), u"Typeloom"_s, u"Typeloom"_s,
+                               300080000, QIcon(), nullptr, std::chrono::milliseconds(1500));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isSettled(), 60000);
+    QCOMPARE(
+        labelText(dialog, u"lblStatus"_s),
+        u"The update check timed out: %1 did not send its whole answer within 2 seconds."_s.arg(
+            server.url().toDisplayString()));
+    QCOMPARE(labelText(dialog, u"lblAvailable"_s), u"unknown"_s);
+}
+
+void TestNoticeDialogs::renewerShowsItsWholeStatus_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shownFirst"); // the text comes after the dialog is shown
+    QTest::newRow("newer, read at once") << fixture(u"newer.ini"_s) << false;
+    QTest::newRow("no address") << QString() << false;
+    QTest::newRow("newer, from the web") << u"web"_s << true;
+}
+
+// The status wraps to as many lines as it needs, and the dialog is tall
+// enough for all of them, also when the text arrives while it shows.
+void TestNoticeDialogs::renewerShowsItsWholeStatus() {
+    QFETCH(QString, address);
+    QFETCH(bool, shownFirst);
+    LocalWebServer server(LocalWebServer::Mode::Answer,
+                          testFiles::readBytes(fixture(u"newer-updater.ini"_s)));
+    if (address == u"web"_s)
+        address = server.url().toString();
+    RenewerDialog dialog(address, u"https://www.corvane.example/typeloom/"_s, u"Typeloom"_s,
+                         u"Typeloom"_s, 300080000, QIcon());
+    if (!shownFirst)
+        QVERIFY(dialog.isSettled());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isSettled(), 30000);
+    auto *status = dialog.findChild<QLabel *>(u"lblStatus"_s);
+    QVERIFY(status);
+    // Laid out as the window system shows it, after the text came.
+    QTRY_VERIFY(status->height() >= status->heightForWidth(status->width()));
+    const QRect shown = status->geometry();
+    QVERIFY2(dialog.rect().contains(shown),
+             qPrintable(u"status %1,%2 %3x%4 in %5x%6"_s.arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(dialog.width())
+                            .arg(dialog.height())));
+    QVERIFY(status->heightForWidth(status->width()) > status->fontMetrics().height());
 }
 
 void TestNoticeDialogs::renewerOffersTheWebPage() {

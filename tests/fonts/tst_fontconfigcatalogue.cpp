@@ -2,6 +2,7 @@
 #include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontfixtures.h"
+#include "storage/testfiles.h"
 #include "support/programfonts.h"
 
 #include <QFontInfo>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void outdatedTableIsBuiltAgain_data();
     void outdatedTableIsBuiltAgain();
     void unsavableTableLeavesTheFontsListed();
+    void unreadableTableIsSaidAndReplaced();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -317,6 +319,27 @@ void TestFontconfigCatalogue::unsavableTableLeavesTheFontsListed() {
     QVERIFY(library.hasFamily(QStringLiteral("DejaVu Sans")));
     QVERIFY(!FontconfigCatalogue(library).families().isEmpty());
     QVERIFY(!FontconfigLibrary(tableIn(cache)).startedFromSavedTable());
+}
+
+// A saved table that cannot be read is told as such, not as one that cannot
+// be written, and a readable one takes its place, so the next start does not
+// build the table again.
+void TestFontconfigCatalogue::unreadableTableIsSaidAndReplaced() {
+    QTemporaryDir cache;
+    const QString table = tableIn(cache);
+    QVERIFY(FontconfigLibrary(table).isLoaded());
+    const testFiles::PermissionsObeyed obeyed;
+    QVERIFY(obeyed.isActive());
+    QVERIFY(QFile::setPermissions(table, {}));
+
+    const FontconfigLibrary rebuilt(table);
+    QVERIFY(!rebuilt.startedFromSavedTable());
+    QVERIFY(rebuilt.hasFamily(QStringLiteral("DejaVu Sans")));
+    QCOMPARE(rebuilt.tableError(), QStringLiteral("the saved table of fonts %1 cannot be read: %2")
+                                       .arg(table, qt_error_string(EACCES)));
+    const FontconfigLibrary next(table);
+    QVERIFY(next.startedFromSavedTable());
+    QVERIFY(next.tableError().isEmpty());
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestFontconfigCatalogue)

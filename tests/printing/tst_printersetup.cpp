@@ -46,10 +46,16 @@ private:
     FakePrinterCollection m_printers{{laser(), CupsPrinterCollection::pdfPrinter()},
                                      CupsPrinterCollection::pdfPrinterName()};
     FakeMessageBox m_messages;
+    // The printer File > Print prints on.
+    QString m_inUse = CupsPrinterCollection::pdfPrinterName();
+
+    std::function<QString()> printerInUse() {
+        return [this] { return m_inUse; };
+    }
 
     Recalled recall() {
         Recalled r;
-        PrinterSetupComponent setup(m_printers, m_messages);
+        PrinterSetupComponent setup(m_printers, m_messages, printerInUse());
         r.result = setup.RecallProgramPrinter(r.index, r.paperBin, r.paperSize, r.colorMode,
                                               r.copies, r.orientation, r.duplex, r.printQuality,
                                               m_exeName, m_settings);
@@ -58,7 +64,7 @@ private:
 
     qint32 showDialog(const SetupDialogDriver::Action &action, bool *shown = nullptr) {
         SetupDialogDriver driver(action);
-        const qint32 result = PrinterSetupComponent(m_printers, m_messages)
+        const qint32 result = PrinterSetupComponent(m_printers, m_messages, printerInUse())
                                   .ShowPrinterSelectDialog(m_exeName, m_settings);
         if (shown)
             *shown = driver.wasShown();
@@ -87,6 +93,7 @@ private Q_SLOTS:
         QFile::remove(m_settings);
         m_printers.setPrinters({laser(), CupsPrinterCollection::pdfPrinter()});
         m_messages.clear();
+        m_inUse = CupsPrinterCollection::pdfPrinterName();
     }
 
     void nothingRememberedRecallsNothing() {
@@ -153,6 +160,25 @@ private Q_SLOTS:
         });
         QCOMPARE(printer, QStringLiteral("Laser"));
         QCOMPARE(paper, QPageSize(QPageSize::A5).name());
+        QVERIFY(landscape);
+    }
+
+    // A remembered printer that is gone was not made current: the dialog
+    // shows the printer in use, with the remembered settings, not the first
+    // of the list.
+    void goneChoiceShowsThePrinterInUse() {
+        QCOMPARE(showDialog(chooseLaser), 1);
+        m_printers.setPrinters({named(QStringLiteral("Inkjet")), named(QStringLiteral("Plotter")),
+                                CupsPrinterCollection::pdfPrinter()});
+        m_inUse = QStringLiteral("Plotter");
+        QString printer;
+        bool landscape = false;
+        showDialog([&](PrinterSetupDialog &dialog) {
+            printer = SetupDialogDriver::child<QComboBox>(dialog, "cboPrinter")->currentText();
+            landscape = SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->isChecked();
+            SetupDialogDriver::press(dialog, QDialogButtonBox::Cancel);
+        });
+        QCOMPARE(printer, QStringLiteral("Plotter"));
         QVERIFY(landscape);
     }
 

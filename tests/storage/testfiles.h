@@ -7,9 +7,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +33,39 @@ inline QByteArray readBytes(const QString &path) {
 inline bool permissionsAreEnforced() {
     return geteuid() != 0;
 }
+
+// While it lives, the calling thread is held to file permissions even as
+// root: root's two capabilities that override them are taken out of its
+// effective set, and given back at the end. isActive() is false when that
+// cannot be done.
+class PermissionsObeyed {
+public:
+    PermissionsObeyed() {
+        if (geteuid() != 0) {
+            m_active = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct held[2] = {m_saved[0], m_saved[1]};
+        held[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        m_dropped = ::syscall(SYS_capset, &m_header, held) == 0;
+        m_active = m_dropped;
+    }
+    ~PermissionsObeyed() {
+        if (m_dropped)
+            (void)::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsObeyed(const PermissionsObeyed &) = delete;
+    PermissionsObeyed &operator=(const PermissionsObeyed &) = delete;
+    bool isActive() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+    bool m_active = false;
+};
 
 // What is at path itself, a link not followed: "file", "folder", "link",
 // "pipe", "device", "other" or "missing".

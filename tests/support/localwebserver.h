@@ -10,19 +10,24 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 // A web server on 127.0.0.1 for the update checks. An answering server speaks
 // HTTPS with the fixture certificate and answers every request with one body;
-// a silent one takes connections and never says a word, as a server that
-// hangs does. Call trustFixtureCertificate() once so that the program's
-// requests accept the answering server.
+// a trickling one sends the body of that answer one byte a second, as a server
+// at the end of a very slow line does; a silent one takes connections and never says a
+// word, as a server that hangs does. Call trustFixtureCertificate() once so
+// that the program's requests accept the answering server.
 class LocalWebServer : public QObject {
 public:
-    enum class Mode { Answer, Silent };
+    enum class Mode { Answer, Trickle, Silent };
 
     explicit LocalWebServer(Mode mode, QByteArray body = {})
-        : m_body(std::move(body)) {
+        : m_body(std::move(body))
+        , m_mode(mode) {
         if (mode == Mode::Silent) {
             m_server = new QTcpServer(this);
         } else {
@@ -81,15 +86,35 @@ private:
         request += socket->readAll();
         if (!request.contains("\r\n\r\n"))
             return;
-        const QByteArray response =
-            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-            QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
-        socket->write(response);
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (m_mode == Mode::Trickle) {
+            socket->write(head);
+            trickle(socket, m_body);
+            return;
+        }
+        socket->write(head + m_body);
         socket->disconnectFromHost();
+    }
+
+    // The body one byte a second: the line is never quiet for long, yet the
+    // answer takes as many seconds as it has bytes.
+    void trickle(QTcpSocket *socket, const QByteArray &response) {
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, response, sent] {
+            socket->write(response.mid((*sent)++, 1));
+            if (*sent == response.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        timer->start(1000);
     }
 
     QTcpServer *m_server = nullptr;
     QByteArray m_body;
+    Mode m_mode;
     QList<QPointer<QTcpSocket>> m_connections;
     QHash<QTcpSocket *, QByteArray> m_requests;
 };

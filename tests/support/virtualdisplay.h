@@ -22,8 +22,6 @@ class VirtualDisplay {
 public:
     // Generous: a busy machine must not fail a test.
     static constexpr int kStartMs = 60000;
-    // One look at the screen while polling: a client that hangs is retried.
-    static constexpr int kClientMs = 5000;
 
     ~VirtualDisplay() {
         stop(m_windowManager);
@@ -59,8 +57,12 @@ public:
         return true;
     }
 
-    // Starts openbox, with settings of its own, and waits until it manages
-    // the screen.
+    // Starts openbox, with settings of its own, and waits until it has
+    // finished starting. Openbox claims the screen (and names itself on the
+    // root window) before it loads its theme, whose fonts it may first have to
+    // scan into fontconfig's cache: in a fresh build folder, under load, that
+    // takes a while, and a window mapped in between is never managed. Only the
+    // command it runs once it has started tells that it manages the screen.
     [[nodiscard]] bool startWindowManager() {
         if (!m_scratch.isValid())
             return false;
@@ -74,29 +76,24 @@ public:
         const QString log = m_scratch.filePath(QStringLiteral("openbox.log"));
         m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
         m_windowManager.setStandardOutputFile(log);
-        m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        const QString started = m_scratch.filePath(QStringLiteral("openbox-started"));
+        m_windowManager.start(QStringLiteral("openbox"),
+                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                               QStringLiteral("touch '%1'").arg(started)});
         if (!m_windowManager.waitForStarted(kStartMs)) {
             qWarning("openbox: %s", qPrintable(m_windowManager.errorString()));
             return false;
         }
-        QString lastCheck;
         const bool managing = waitUntil(kStartMs, [&] {
-            if (m_windowManager.state() == QProcess::NotRunning)
-                return true;
-            const std::optional<QString> check = run(
-                QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, kClientMs);
-            lastCheck = check.value_or(QStringLiteral("(xprop failed)"));
-            return check && check->contains(QLatin1String("window id"));
+            return m_windowManager.state() == QProcess::NotRunning || QFile::exists(started);
         });
         if (managing && m_windowManager.state() == QProcess::Running)
             return true;
         QFile output(log);
         const QByteArray said = output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
-        qWarning("openbox %s; last check: %s; it said: %s",
-                 m_windowManager.state() == QProcess::Running ? "never managed the screen"
-                                                              : "ended",
-                 qPrintable(lastCheck), said.constData());
+        qWarning("openbox %s; it said: %s",
+                 m_windowManager.state() == QProcess::Running ? "never finished starting" : "ended",
+                 said.constData());
         return false;
     }
 
