@@ -44,7 +44,7 @@ TypeloomApp::TypeloomApp(Services services)
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
                                               *m_services.printers))
-    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox)) {
+    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox, *m_services.clock)) {
     // The printer selection lists this run's printers collection and tells
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;

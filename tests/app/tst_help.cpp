@@ -187,6 +187,7 @@ private Q_SLOTS:
     void updateInProgressClosesTheWindow();
     void aboutBoxProperties_data();
     void aboutBoxProperties();
+    void rightsLinesEndInTheClocksYear();
     void notInstalledShowsNothing_data();
     void notInstalledShowsNothing();
     void aboutPanelOpensWhateverItsPictureNames_data();
@@ -452,7 +453,7 @@ void TestHelp::aboutBoxProperties() {
     m_components.log.clear();
     run.choose(frmTypeloom::AboutEntry);
 
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(run.app->clock().today().year());
     QVariantMap values{{"AuthorCaption", "Author:"},
                        {"SupportCaption", "Support:"},
                        {"MailToSubject", "Typeloom"},
@@ -474,6 +475,23 @@ void TestHelp::aboutBoxProperties() {
     log << "ShowSplashScreen 1, icon given, company held no";
     QCOMPARE(m_components.log, log);
     QVERIFY(!run.form().oCompany);
+}
+
+// They end in the year of the clock, so they change at the turn of the year
+// without any other change.
+void TestHelp::rightsLinesEndInTheClocksYear() {
+    useDoubles({"clsCompany", "clsAbout"});
+    Run run = start();
+    const auto rightsLines = [&](QDate today) {
+        run.app->clock().date = today;
+        run.choose(frmTypeloom::AboutEntry);
+        return QStringList{m_components.aboutValues.value("ProgramCopyWrite").toString(),
+                           m_components.aboutValues.value("YourCompanyName").toString()};
+    };
+    QCOMPARE(rightsLines(QDate(2039, 12, 31)),
+             (QStringList{"Copyright © 2012–2039", "Corvane Software © 2004–2039"}));
+    QCOMPARE(rightsLines(QDate(2040, 1, 1)),
+             (QStringList{"Copyright © 2012–2040", "Corvane Software © 2004–2040"}));
 }
 
 void TestHelp::notInstalledShowsNothing_data() {
