@@ -25,4 +25,6 @@ private:
 
     frmTypeloom &m_form;
     CharMapDelegate *m_delegate;
+    // The map font keeps symbols, not the letters of their codes.
+    bool m_symbolFont = false;
 };

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void columnsRunDownThenAcross();
     void symbolFontGlyphs_data();
     void symbolFontGlyphs();
+    void symbolCharacterMap_data();
+    void symbolCharacterMap();
     void mapDrawsOnlyTheFontsOwnGlyphs_data();
     void mapDrawsOnlyTheFontsOwnGlyphs();
     void noPreviewNoMap();
@@ -346,6 +348,29 @@ void TestCharMap::symbolFontGlyphs() {
     auto *delegate = qobject_cast<QStyledItemDelegate *>(f.form.lstChrs->itemDelegate());
     QVERIFY(delegate);
     QCOMPARE(delegate->displayText(item, QLocale()), drawn);
+}
+
+void TestCharMap::symbolCharacterMap_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("symbol");
+    // Wine's symbol fonts list a Macintosh map before the Windows symbol one.
+    QTest::newRow("Wingdings") << "Wingdings" << true;
+    QTest::newRow("Marlett") << "Marlett" << true;
+    QTest::newRow("text font") << "DejaVu Sans" << false;
+    // Wine's "Symbol" maps Unicode characters, Greek letters at their own places.
+    QTest::newRow("Symbol of Unicode characters") << "Symbol" << false;
+    // A Type 1 font has no character map table at all.
+    QTest::newRow("Type 1") << "Nimbus Sans" << false;
+}
+
+void TestCharMap::symbolCharacterMap() {
+    QFETCH(QString, family);
+    QFont font(family);
+    font.setPointSize(12);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QCOMPARE(raw.familyName(), family);
+    QTEST(hasSymbolCharacterMap(raw), "symbol");
 }
 
 void TestCharMap::mapDrawsOnlyTheFontsOwnGlyphs_data() {
