@@ -84,13 +84,21 @@ void CharMapController::fillMap() {
     font.setStyleStrategy(drawsAnyEightBitCode(face) ? QFont::NoFontMerging : QFont::PreferDefault);
     m_symbolFont = hasSymbolCharacterMap(face);
     list->setFont(font);
-    m_delegate->setMapFont(list->font());
 
     QStringList characters;
     characters.reserve(kLastCode - kFirstCode + 1);
     for (int code = kFirstCode; code <= kLastCode; ++code)
         characters.append(charOfCode(code));
     list->addItems(characters);
+    fitRowsToInk();
+}
+
+// Called whenever the map font or its size changes: the rows follow the ink
+// of the glyphs, the columns the size rule.
+void CharMapController::fitRowsToInk() {
+    ListBox *list = m_form.lstChrs;
+    m_delegate->setMapFont(list->font(), list->items(), list->viewport());
+    list->setRowHeight(m_delegate->rowHeight());
 }
 
 void CharMapController::showKeystrokeHint() {
@@ -107,5 +115,6 @@ void CharMapController::applyMapSize() {
     QFont font = list->font();
     font.setPointSize(points);
     list->setFont(font);
+    fitRowsToInk();
     m_form.lblSize->setCaption(mapSizeCaption(points));
 }

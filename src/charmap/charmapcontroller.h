@@ -20,6 +20,7 @@ public:
 
 private:
     void fillMap();
+    void fitRowsToInk();
     void showKeystrokeHint();
     void applyMapSize();
 
