@@ -1,5 +1,6 @@
 #include "app/helpcommands.h"
 
+#include "app/clock.h"
 #include "components/clsabout.h"
 #include "components/clscompany.h"
 #include "components/clsrenewer.h"
@@ -11,8 +12,6 @@
 #include "resources/appicon.h"
 #include "window/frmtypeloom.h"
 #include "window/messagebox.h"
-
-#include <QDate>
 
 using Typeloom::MessageBox;
 
@@ -41,16 +40,14 @@ QString companyValueOr(const clsCompany &company, QString (clsCompany::*value)()
         return settingValue(fallback);
     return (company.*value)();
 }
-
-QString yearsUntilNow(int firstYear) {
-    return QStringLiteral("%1–%2").arg(firstYear).arg(QDate::currentDate().year());
-}
 } // namespace
 
-HelpCommands::HelpCommands(frmTypeloom &form, Typeloom::MessageBox &messageBox, QObject *parent)
+HelpCommands::HelpCommands(frmTypeloom &form, Typeloom::MessageBox &messageBox, const Clock &clock,
+                           QObject *parent)
     : QObject(parent)
     , m_form(form)
-    , m_messageBox(messageBox) {
+    , m_messageBox(messageBox)
+    , m_clock(clock) {
     for (const int index :
          {frmTypeloom::HelpTextEntry, frmTypeloom::CheckForUpdateEntry, frmTypeloom::AboutEntry})
         connect(m_form.mnuAbouts(index), &Typeloom::MenuItem::clickRaised, this,
@@ -152,6 +149,10 @@ void HelpCommands::fillAbout(clsAbout &about, bool onLoad) const {
         about.SimilarProgramWebAddress = company->SimilarWebAddress();
         about.theSimilarProgramIcon = company->SimilarIcon();
     }
+}
+
+QString HelpCommands::yearsUntilNow(int firstYear) const {
+    return QStringLiteral("%1–%2").arg(firstYear).arg(m_clock.today().year());
 }
 
 void HelpCommands::listenTo(clsCompany &company) {

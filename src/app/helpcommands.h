@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class Clock;
 class clsAbout;
 class clsCompany;
 class frmTypeloom;
@@ -21,7 +22,9 @@ class MessageBox;
 class HelpCommands : public QObject {
     Q_OBJECT
 public:
-    HelpCommands(frmTypeloom &form, Typeloom::MessageBox &messageBox, QObject *parent = nullptr);
+    // The About panel's rights lines end in the year the clock gives.
+    HelpCommands(frmTypeloom &form, Typeloom::MessageBox &messageBox, const Clock &clock,
+                 QObject *parent = nullptr);
 
     // The twelve lines of "&Help", joined by CR LF.
     static QString simpleHelpText();
@@ -39,7 +42,9 @@ public:
 
 private:
     void fillAbout(clsAbout &about, bool onLoad) const;
+    QString yearsUntilNow(int firstYear) const;
 
     frmTypeloom &m_form;
     Typeloom::MessageBox &m_messageBox;
+    const Clock &m_clock;
 };

@@ -123,6 +123,7 @@ void LayoutController::resizeControls() {
     layOutPreview(W, CH);
     layOutPanelsAndLists(CW, CH);
     layOutMap(CW, CH);
+    keepSampleToItsArea();
 }
 
 // Before the window is first shown there is no minimum yet: its frame is not
@@ -187,4 +188,19 @@ void LayoutController::layOutMap(float CW, float CH) {
     setHeight(f.lstChrs, CH - kMapListHeightMargin);
     twips::setTop(f.lblSize, CH - kMapSizeLabelOffset);
     twips::setTop(f.hscF, CH - kMapSizeBarOffset);
+}
+
+// lblS is stretched under the size bar and the detail panel, and its left
+// edge runs under txtT. Its text is kept to its own area, right of txtT, left
+// of the size bar and above the detail panel, and centred there: a text drawn
+// into a rectangle it overflows is cut at the rectangle's edges, so a large
+// sample never covers the jump labels, the size bar or the Bold and Italic
+// boxes.
+void LayoutController::keepSampleToItsArea() {
+    frmTypeloom &f = m_form;
+    const QRect label = f.lblS->geometry();
+    const int left = f.txtT->geometry().right() + 1 - label.left();
+    const int right = label.right() + 1 - f.vscVS->geometry().left();
+    const int bottom = label.bottom() + 1 - f.fraA(frmTypeloom::DetailPanel)->geometry().top();
+    f.lblS->setContentsMargins(qMax(0, left), 0, qMax(0, right), qMax(0, bottom));
 }

@@ -41,6 +41,7 @@ private:
     void layOutPreview(float W, float CH);
     void layOutPanelsAndLists(float CW, float CH);
     void layOutMap(float CW, float CH);
+    void keepSampleToItsArea();
 
     frmTypeloom &m_form;
     bool m_shown = false;

@@ -26,5 +26,6 @@ Services Services::system(SystemFonts &fonts) {
     services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
     services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
                                                    *services.installedFonts);
+    services.clock = std::make_unique<SystemClock>();
     return services;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clock.h"
 #include "fontbackend/fontcatalogue.h"
 #include "fontbackend/fontfacts.h"
 #include "fontbackend/fontfiles.h"
@@ -34,6 +35,7 @@ struct Services {
     std::unique_ptr<PdfFileDialog> pdfFileDialog{};
     // The current printer, over the two above and the installed fonts.
     std::unique_ptr<Printer> printer{};
+    std::unique_ptr<Clock> clock{};
 
     // The real services of the desktop session, over the installed fonts.
     static Services system(SystemFonts &fonts);

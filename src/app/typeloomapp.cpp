@@ -62,7 +62,7 @@ TypeloomApp::TypeloomApp(Services services)
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
                                               *m_services.printers, *m_services.messageBox))
-    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox))
+    , m_help(std::make_unique<HelpCommands>(*m_form, *m_services.messageBox, *m_services.clock))
     , m_fontDetails(
           std::make_unique<FontDetails>(*m_form->fntLst, *m_form->lstQM, *m_services.fontFacts))
     , m_fontInstaller(

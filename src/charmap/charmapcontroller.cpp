@@ -5,6 +5,7 @@
 #include "core/keystroke.h"
 #include "core/mapsize.h"
 #include "fontbackend/glyphcoverage.h"
+#include "fontbackend/symbolglyph.h"
 #include "window/frmtypeloom.h"
 
 #include <QRawFont>
@@ -24,9 +25,13 @@ CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     m_form.lstChrs->setItemDelegate(m_delegate);
     // Each item is spoken by its character's name and the keystroke that
     // types it, and explains its code point and the Linux desktop's entry.
-    m_form.lstChrs->setItemDescriber([](int row, const QString &) {
-        return ItemDescription{charMapItemName(row + kFirstCode),
-                               charMapItemDescription(row + kFirstCode)};
+    // A symbol font's glyph is not the character of its code, so it is
+    // spoken by its code.
+    m_form.lstChrs->setItemDescriber([this](int row, const QString &) {
+        const int code = row + kFirstCode;
+        if (m_symbolFont)
+            return ItemDescription{symbolMapItemName(code), symbolMapItemDescription(code)};
+        return ItemDescription{charMapItemName(code), charMapItemDescription(code)};
     });
     connect(m_form.lstChrs, &ListBox::clickRaised, this, &CharMapController::showKeystrokeHint);
     // Scroll as well as Change, so the map follows the thumb while it is dragged.
@@ -75,16 +80,25 @@ void CharMapController::fillMap() {
     // The map shows the font's own characters: a code the font lacks shows its
     // missing-glyph box, not a look-alike taken from another font. A face Qt
     // reads no characters from keeps the fallback, the only way it shows anything.
-    font.setStyleStrategy(drawsAnyEightBitCode(QRawFont::fromFont(font)) ? QFont::NoFontMerging
-                                                                         : QFont::PreferDefault);
+    const QRawFont face = QRawFont::fromFont(font);
+    font.setStyleStrategy(drawsAnyEightBitCode(face) ? QFont::NoFontMerging : QFont::PreferDefault);
+    m_symbolFont = hasSymbolCharacterMap(face);
     list->setFont(font);
-    m_delegate->setMapFont(list->font());
 
     QStringList characters;
     characters.reserve(kLastCode - kFirstCode + 1);
     for (int code = kFirstCode; code <= kLastCode; ++code)
         characters.append(charOfCode(code));
     list->addItems(characters);
+    fitRowsToInk();
+}
+
+// Called whenever the map font or its size changes: the rows follow the ink
+// of the glyphs, the columns the size rule.
+void CharMapController::fitRowsToInk() {
+    ListBox *list = m_form.lstChrs;
+    m_delegate->setMapFont(list->font(), list->items(), list->viewport());
+    list->setRowHeight(m_delegate->rowHeight());
 }
 
 void CharMapController::showKeystrokeHint() {
@@ -101,5 +115,6 @@ void CharMapController::applyMapSize() {
     QFont font = list->font();
     font.setPointSize(points);
     list->setFont(font);
+    fitRowsToInk();
     m_form.lblSize->setCaption(mapSizeCaption(points));
 }

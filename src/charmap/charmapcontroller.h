@@ -20,9 +20,12 @@ public:
 
 private:
     void fillMap();
+    void fitRowsToInk();
     void showKeystrokeHint();
     void applyMapSize();
 
     frmTypeloom &m_form;
     CharMapDelegate *m_delegate;
+    // The map font keeps symbols, not the letters of their codes.
+    bool m_symbolFont = false;
 };

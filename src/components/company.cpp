@@ -3,6 +3,7 @@
 #include "components/programaddresses.h"
 #include "components/updatedownload.h"
 #include "components/updateinformation.h"
+#include "core/atomicfile.h"
 #include "core/globals.h"
 #include "core/inifile.h"
 
@@ -33,13 +34,17 @@ QIcon drawnSimilarIcon() {
     return QIcon(pixmap);
 }
 
+// The picture the settings name, read through the guarded open: a pipe or a
+// device named there would otherwise stall the About panel or fill memory
+// before it opens. Anything that is not a readable picture gives the drawn one.
 QIcon similarIconFrom(const QString &file) {
-    if (!file.isEmpty()) {
-        const QPixmap picture(file);
-        if (!picture.isNull())
-            return QIcon(picture);
-    }
-    return drawnSimilarIcon();
+    if (file.isEmpty())
+        return drawnSimilarIcon();
+    const std::optional<QByteArray> bytes = readWholeFile(file);
+    QPixmap picture;
+    if (!bytes || !picture.loadFromData(*bytes))
+        return drawnSimilarIcon();
+    return QIcon(picture);
 }
 
 } // namespace

@@ -119,6 +119,11 @@ void ListBox::setColumns(int columns) {
     updateGrid();
 }
 
+void ListBox::setRowHeight(int pixels) {
+    m_rowHeight = qMax(0, pixels);
+    updateGrid();
+}
+
 // Only the left button selects: the right one opens a menu about the entry
 // already selected, so pressing or dragging with it must not move the selection.
 void ListBox::mousePressEvent(QMouseEvent *event) {
@@ -224,9 +229,9 @@ void ListBox::updateGrid() {
     if (m_columns <= 0)
         return;
     // Each column is the list's width divided by the column count; a row is one
-    // line of the list's font.
+    // line of the list's font unless it was given a height.
     const int columnWidth = qMax(1, viewport()->width() / m_columns);
-    const int rowHeight = fontMetrics().height() + 2;
+    const int rowHeight = m_rowHeight > 0 ? m_rowHeight : fontMetrics().height() + 2;
     setGridSize(QSize(columnWidth, rowHeight));
 }
 

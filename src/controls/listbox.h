@@ -44,6 +44,9 @@ public:
     // 0 is a plain one-column list.
     void setColumns(int columns);
     int columns() const { return m_columns; }
+    // The height of a row of a column list, in pixels; 0 gives a row one line
+    // of the list's font high.
+    void setRowHeight(int pixels);
 
 Q_SIGNALS:
     void clickRaised();
@@ -71,6 +74,7 @@ private:
     StringListModel *m_model;
     int m_listIndex = -1;
     int m_columns = 0;
+    int m_rowHeight = 0;
     bool m_quiet = false;
 };
 

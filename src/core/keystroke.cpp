@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 
 namespace {
+QString tr(const char *text) {
+    return QCoreApplication::translate("CharMap", text);
+}
+
 // The codes that the character map holds.
 bool isMapCode(int code) {
     return code >= 32 && code <= 255;
@@ -45,6 +49,18 @@ QString charMapItemDescription(int code) {
     if (!isMapCode(code))
         return {};
     return characterDescription(cp1252ToUnicode(uchar(code)).unicode());
+}
+
+QString symbolMapItemName(int code) {
+    if (!isMapCode(code))
+        return {};
+    return tr("Symbol, code %1, %2").arg(code).arg(altCodeKeystroke(code));
+}
+
+QString symbolMapItemDescription(int code) {
+    if (!isMapCode(code))
+        return {};
+    return tr("Code %1 of a symbol font, typed with %2").arg(code).arg(keystrokeText(code));
 }
 
 QString keystrokeCaption(int code) {

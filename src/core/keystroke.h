@@ -27,3 +27,9 @@ QString charMapItemName(int code);
 // The item's tooltip and accessible description: code point, name and the
 // Linux desktop's own entry, "U+0041 LATIN CAPITAL LETTER A — Ctrl+Shift+U, 41".
 QString charMapItemDescription(int code);
+
+// The same for a symbol font, whose glyphs have no Unicode names: the code
+// and its Alt code, "Symbol, code 108, Alt+108", and the key that types it,
+// "Code 108 of a symbol font, typed with l".
+QString symbolMapItemName(int code);
+QString symbolMapItemDescription(int code);

@@ -11,3 +11,8 @@ class QRawFont;
 // the font has no glyph for such a character but has one at U+F000 + code, that
 // private-use character is the text to draw.
 QString glyphTextOfCode(int code, const QRawFont &font);
+
+// Whether the face keeps its characters in the Microsoft symbol character
+// map, as a symbol font does: the glyph of each 8-bit code stands at U+F000 +
+// code and is no Unicode character, whatever letter its code has in text.
+bool hasSymbolCharacterMap(const QRawFont &font);

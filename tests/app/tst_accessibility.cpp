@@ -17,7 +17,8 @@ namespace {
 struct Fixture {
     TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
                               {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
-                              {QStringLiteral("Liberation Sans"), FontType::TrueType, false}}}};
+                              {QStringLiteral("Liberation Sans"), FontType::TrueType, false},
+                              {QStringLiteral("Wingdings"), FontType::TrueType, true}}}};
     frmTypeloom &form = app.form();
 
     Fixture() {
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void jumpLabelsArePressableButtons();
     void previewTellsFontSizeStylesAndSample();
     void characterMapItemsNameAndExplainTheirCharacter();
+    void symbolFontItemsAreNamedByTheirCode();
     void darkPaletteKeepsEveryCaptionReadable_data();
     void darkPaletteKeepsEveryCaptionReadable();
 };
@@ -223,6 +225,45 @@ void TestAccessibility::characterMapItemsNameAndExplainTheirCharacter() {
         // The item itself is still the bare character, which Copy takes.
         QCOMPARE(index.data(Qt::DisplayRole).toString().size(), 1);
     }
+}
+
+// Wingdings draws a black circle at code 108, which text has as the letter l:
+// its items name no character the glyph is not.
+void TestAccessibility::symbolFontItemsAreNamedByTheirCode() {
+    Fixture f;
+    f.form.fntLst->setListIndex(f.form.fntLst->findStringExact(QStringLiteral("Wingdings")));
+    QTest::mouseClick(f.form.cmdOKC(frmTypeloom::ViewCharsButton), Qt::LeftButton);
+    QCOMPARE(f.form.lstChrs->listCount(), 224);
+
+    QAccessibleInterface *map = QAccessible::queryAccessibleInterface(f.form.lstChrs);
+    const QList<std::tuple<int, QString, QString>> items = {
+        {32, QStringLiteral("Symbol, code 32, Alt+32"),
+         QStringLiteral("Code 32 of a symbol font, typed with Spacebar")},
+        {108, QStringLiteral("Symbol, code 108, Alt+108"),
+         QStringLiteral("Code 108 of a symbol font, typed with l")},
+        {127, QStringLiteral("Symbol, code 127, Alt+127"),
+         QStringLiteral("Code 127 of a symbol font, typed with Alt+127")},
+        {0x9E, QStringLiteral("Symbol, code 158, Alt+0158"),
+         QStringLiteral("Code 158 of a symbol font, typed with Alt+0158")},
+        {255, QStringLiteral("Symbol, code 255, Alt+0255"),
+         QStringLiteral("Code 255 of a symbol font, typed with Alt+0255")},
+    };
+    for (const auto &[code, name, description] : items) {
+        QAccessibleInterface *item = map->child(code - 32);
+        QCOMPARE(item->text(QAccessible::Name), name);
+        QCOMPARE(item->text(QAccessible::Description), description);
+        QCOMPARE(f.form.lstChrs->model()->index(code - 32, 0).data(Qt::ToolTipRole).toString(),
+                 description);
+    }
+
+    // Back to a text font, the items are its characters again. (Without a
+    // screen reader listening Qt keeps the item interfaces asked for above
+    // past the rebuild, so another item is asked.)
+    QTest::mouseClick(f.form.cmdOKC(frmTypeloom::OkButton), Qt::LeftButton);
+    f.form.fntLst->setListIndex(f.form.fntLst->findStringExact(QStringLiteral("DejaVu Sans")));
+    QTest::mouseClick(f.form.cmdOKC(frmTypeloom::ViewCharsButton), Qt::LeftButton);
+    QCOMPARE(map->child(109 - 32)->text(QAccessible::Name),
+             QStringLiteral("LATIN SMALL LETTER M, Alt+109"));
 }
 
 void TestAccessibility::darkPaletteKeepsEveryCaptionReadable_data() {

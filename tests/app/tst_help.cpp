@@ -1,8 +1,10 @@
 #include "app/helpcommands.h"
+#include "components/aboutpanel.h"
 #include "components/clsabout.h"
 #include "components/clscompany.h"
 #include "components/clsrenewer.h"
 #include "components/componentfactory.h"
+#include "components/linkbutton.h"
 #include "core/globals.h"
 #include "storage/testfiles.h"
 #include "support/localwebserver.h"
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using Typeloom::MessageBox;
 using namespace Qt::StringLiterals;
@@ -184,8 +187,11 @@ private Q_SLOTS:
     void updateInProgressClosesTheWindow();
     void aboutBoxProperties_data();
     void aboutBoxProperties();
+    void rightsLinesEndInTheClocksYear();
     void notInstalledShowsNothing_data();
     void notInstalledShowsNothing();
+    void aboutPanelOpensWhateverItsPictureNames_data();
+    void aboutPanelOpensWhateverItsPictureNames();
     void realCompanyAtStartUp_data();
     void realCompanyAtStartUp();
     void startUpDoesNotWaitForAnUnansweringServer();
@@ -447,7 +453,7 @@ void TestHelp::aboutBoxProperties() {
     m_components.log.clear();
     run.choose(frmTypeloom::AboutEntry);
 
-    const QString year = QString::number(QDate::currentDate().year());
+    const QString year = QString::number(run.app->clock().today().year());
     QVariantMap values{{"AuthorCaption", "Author:"},
                        {"SupportCaption", "Support:"},
                        {"MailToSubject", "Typeloom"},
@@ -469,6 +475,23 @@ void TestHelp::aboutBoxProperties() {
     log << "ShowSplashScreen 1, icon given, company held no";
     QCOMPARE(m_components.log, log);
     QVERIFY(!run.form().oCompany);
+}
+
+// They end in the year of the clock, so they change at the turn of the year
+// without any other change.
+void TestHelp::rightsLinesEndInTheClocksYear() {
+    useDoubles({"clsCompany", "clsAbout"});
+    Run run = start();
+    const auto rightsLines = [&](QDate today) {
+        run.app->clock().date = today;
+        run.choose(frmTypeloom::AboutEntry);
+        return QStringList{m_components.aboutValues.value("ProgramCopyWrite").toString(),
+                           m_components.aboutValues.value("YourCompanyName").toString()};
+    };
+    QCOMPARE(rightsLines(QDate(2039, 12, 31)),
+             (QStringList{"Copyright © 2012–2039", "Corvane Software © 2004–2039"}));
+    QCOMPARE(rightsLines(QDate(2040, 1, 1)),
+             (QStringList{"Copyright © 2012–2040", "Corvane Software © 2004–2040"}));
 }
 
 void TestHelp::notInstalledShowsNothing_data() {
@@ -496,6 +519,68 @@ void TestHelp::notInstalledShowsNothing() {
     QVERIFY(!run.form().isUnloaded());
     QCOMPARE(run.form().mnuAbouts(frmTypeloom::CheckForUpdateEntry)->caption(),
              kUpdateEntryCaption);
+}
+
+void TestHelp::aboutPanelOpensWhateverItsPictureNames_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ownPicture"); // false: the maker's drawn one
+    QTest::newRow("picture") << "picture" << true;
+    QTest::newRow("pipe with no writer") << "pipe" << false;
+    QTest::newRow("device") << "device" << false;
+    QTest::newRow("folder") << "folder" << false;
+}
+
+// The real company and About panel, with the similar program's picture named
+// by the settings. Whatever the name leads to, the panel opens at once, and
+// with the maker's picture where none can be read.
+void TestHelp::aboutPanelOpensWhateverItsPictureNames() {
+    QFETCH(QString, kind);
+    QFETCH(bool, ownPicture);
+    QTemporaryDir files;
+    QString picture = files.filePath(QStringLiteral("similar"));
+    if (kind == "picture") {
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(picture, "PNG"));
+    } else if (kind == "pipe") {
+        QVERIFY(testFiles::makePipe(picture));
+    } else if (kind == "device") {
+        picture = QStringLiteral("/dev/zero");
+    } else {
+        QVERIFY(QDir().mkdir(picture));
+    }
+    QVERIFY(testFiles::writeBytes(settingsFileOfTheNextStart(*m_dataHome),
+                                  "[Company]\r\nSimilarIcon=" + picture.toUtf8() + "\r\n"));
+    Run run = start();
+    run.form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
+
+    // Queued before the panel is asked for: it runs only once the window
+    // takes events again, inside the panel's own loop, and closes the panel.
+    QColor shown;
+    bool panelSeen = false;
+    QTimer::singleShot(0, &run.form(), [&] {
+        auto *panel = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
+        if (!panel)
+            return;
+        panelSeen = true;
+        if (panel->similarLink())
+            shown = panel->similarLink()->icon().pixmap(8, 8).toImage().pixelColor(4, 4);
+        panel->accept();
+    });
+    {
+        // Only a guard: should the window wait on the pipe, it is freed so
+        // that the test can fail.
+        std::optional<testFiles::PipeRescue> rescue;
+        if (kind == "pipe")
+            rescue.emplace(picture);
+        run.choose(frmTypeloom::AboutEntry);
+        QVERIFY2(!rescue || !rescue->rescued(), "the window waited for a writer on the pipe");
+    }
+    QVERIFY(panelSeen);
+    QVERIFY(shown.isValid());
+    QCOMPARE(shown == QColor(Qt::red), ownPicture);
+    QVERIFY(run.form().isVisible());
 }
 
 void TestHelp::realCompanyAtStartUp_data() {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -24,14 +25,18 @@ QString mapTitle(const QString &keystroke) {
 // The whole program over a catalogue of real fonts, its window as start-up
 // leaves it.
 struct Fixture {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                              {QStringLiteral("Wingdings"), FontType::TrueType, true},
-                              {QStringLiteral("Nimbus Sans"), FontType::Device, false},
-                              {QStringLiteral("Fixed"), FontType::Raster, false},
-                              {QStringLiteral("MS Sans Serif"), FontType::Raster, false}}}};
+    TestApp app;
     frmTypeloom &form = app.form();
 
-    Fixture() {
+    explicit Fixture(const QList<FontFamilyRecord> &more = {})
+        : app({.families =
+                   QList<FontFamilyRecord>{
+                       {QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
+                       {QStringLiteral("Wingdings"), FontType::TrueType, true},
+                       {QStringLiteral("Nimbus Sans"), FontType::Device, false},
+                       {QStringLiteral("Fixed"), FontType::Raster, false},
+                       {QStringLiteral("MS Sans Serif"), FontType::Raster, false}} +
+                   more}) {
         app.showStarted();
         (void)QTest::qWaitForWindowActive(&form);
     }
@@ -82,6 +87,71 @@ int itemsPerColumn(const ListBox &list) {
         ++row;
     return row;
 }
+
+// The rows of an image that hold ink: pixels not wholly transparent.
+struct Ink {
+    QRect bounds; // in the image's pixels; empty without ink
+};
+
+Ink inkOf(const QImage &image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return {right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom))};
+}
+
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The map's item as the list draws it, on a transparent canvas that reaches
+// one cell's height beyond its cell on every side; the cell's place in the
+// canvas comes with it. Neither selected nor focused, so only ink is drawn.
+// A cell made wider by `widen` shows whether the height of a glyph wider than
+// its column is whole.
+std::pair<QImage, QRect> drawnItem(const ListBox &list, int row, int widen = 0) {
+    const QModelIndex index = list.model()->index(row, 0);
+    const QRect cell = list.visualRect(index).adjusted(0, 0, widen, 0);
+    const int reach = cell.height();
+    QImage canvas = transparentImage(cell.size() + QSize(2 * reach, 2 * reach));
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    option.widget = &list;
+    option.font = list.font();
+    option.fontMetrics = QFontMetrics(list.font());
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.rect = cell;
+    QPainter painter(&canvas);
+    painter.translate(reach - cell.left(), reach - cell.top());
+    list.itemDelegate()->paint(&painter, option, index);
+    painter.end();
+    return {canvas, QRect(QPoint(reach, reach), cell.size())};
+}
+
+// The ink of text drawn alone, with nothing to cut it.
+Ink inkOfText(const QString &text, const QFont &font) {
+    const QFontMetrics metrics(font);
+    const int reach = 2 * metrics.height();
+    QImage canvas = transparentImage(QSize(metrics.horizontalAdvance(text) + 2 * reach, 3 * reach));
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(reach, 2 * reach), text);
+    painter.end();
+    return inkOf(canvas);
+}
 } // namespace
 
 class TestCharMap : public QObject {
@@ -102,8 +172,12 @@ private Q_SLOTS:
     void sizeBarKeys();
     void startUpSizesTheMap();
     void columnsRunDownThenAcross();
+    void everyGlyphKeepsItsInkInItsCell_data();
+    void everyGlyphKeepsItsInkInItsCell();
     void symbolFontGlyphs_data();
     void symbolFontGlyphs();
+    void symbolCharacterMap_data();
+    void symbolCharacterMap();
     void mapDrawsOnlyTheFontsOwnGlyphs_data();
     void mapDrawsOnlyTheFontsOwnGlyphs();
     void noPreviewNoMap();
@@ -368,14 +442,70 @@ void TestCharMap::columnsRunDownThenAcross() {
         QVERIFY(second.top() > first.top());
         QCOMPARE(nextColumn.top(), first.top());
         QCOMPARE(nextColumn.left(), first.left() + width);
-        // A row holds a whole line of the map font.
-        QVERIFY(first.height() >= list->fontMetrics().height());
+        // An item fills its row.
+        QCOMPARE(first.height(), list->gridSize().height());
     }
     // At 80 points the columns do not fit: the last character is reached sideways.
     list->setListIndex(223);
     QApplication::processEvents();
     QVERIFY(list->horizontalScrollBar()->value() > 0);
     QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(223, 0))));
+}
+
+void TestCharMap::everyGlyphKeepsItsInkInItsCell_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    for (const int points : {8, 20, 21, 45, 80})
+        QTest::addRow("Nimbus Sans, %d points", points) << "Nimbus Sans" << points;
+    // Wine's Tahoma draws its accents high above its ascent.
+    QTest::newRow("Tahoma, 20 points") << "Tahoma" << 20;
+}
+
+// Fonts draw the accents of À, Ñ, Š and others above their ascent: in a row
+// one line of the font high they were cut off, and the user read A, N and S. Each glyph is drawn
+// whole inside its own cell, whose column keeps the width of the size rule; the rows are no taller
+// than the glyphs need.
+void TestCharMap::everyGlyphKeepsItsInkInItsCell() {
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    Fixture f({{QStringLiteral("Tahoma"), FontType::Device, false}});
+    f.form.optSymF(frmTypeloom::DeviceFonts)->setValue(true);
+    f.openMap(family);
+    f.setMapSize(points, false);
+    QApplication::processEvents();
+    ListBox *list = f.form.lstChrs;
+    QCOMPARE(list->font().family(), family);
+    // Nimbus Sans in the OpenType copy, whose outlines are in a CFF table.
+    if (family == QStringLiteral("Nimbus Sans"))
+        QVERIFY(!QRawFont::fromFont(list->font()).fontTable("CFF ").isEmpty());
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(list->itemDelegate());
+    QVERIFY(delegate);
+
+    const int columnWidth = list->viewport()->width() / list->columns();
+    int highest = INT_MAX;
+    int lowest = INT_MIN;
+    QRect cellInCanvas;
+    for (int row = 0; row < list->listCount(); ++row) {
+        const QString item = list->list(row);
+        const auto [canvas, cell] = drawnItem(*list, row);
+        cellInCanvas = cell;
+        QCOMPARE(cell.width(), columnWidth);
+        const Ink drawn = inkOf(canvas);
+        const Ink whole = inkOfText(delegate->displayText(item, QLocale()), list->font());
+        if (whole.bounds.isEmpty())
+            continue;
+        const QByteArray what = QStringLiteral("code %1 (%2)").arg(row + 32).arg(item).toUtf8();
+        QVERIFY2(cell.contains(drawn.bounds), what.constData());
+        // Nothing cut off at the top or the bottom.
+        const Ink unclipped = inkOf(drawnItem(*list, row, whole.bounds.width()).first);
+        QVERIFY2(unclipped.bounds.height() == whole.bounds.height(), what.constData());
+        highest = qMin(highest, drawn.bounds.top());
+        lowest = qMax(lowest, drawn.bounds.bottom());
+    }
+    // The highest and the lowest ink of all the glyphs nearly touch the row's
+    // edges: the row is as tall as they need, and no taller.
+    QVERIFY2(highest - cellInCanvas.top() <= 2, qPrintable(QString::number(highest)));
+    QVERIFY2(cellInCanvas.bottom() - lowest <= 2, qPrintable(QString::number(lowest)));
 }
 
 void TestCharMap::symbolFontGlyphs_data() {
@@ -405,6 +535,29 @@ void TestCharMap::symbolFontGlyphs() {
     auto *delegate = qobject_cast<QStyledItemDelegate *>(f.form.lstChrs->itemDelegate());
     QVERIFY(delegate);
     QCOMPARE(delegate->displayText(item, QLocale()), drawn);
+}
+
+void TestCharMap::symbolCharacterMap_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("symbol");
+    // Wine's symbol fonts list a Macintosh map before the Windows symbol one.
+    QTest::newRow("Wingdings") << "Wingdings" << true;
+    QTest::newRow("Marlett") << "Marlett" << true;
+    QTest::newRow("text font") << "DejaVu Sans" << false;
+    // Wine's "Symbol" maps Unicode characters, Greek letters at their own places.
+    QTest::newRow("Symbol of Unicode characters") << "Symbol" << false;
+    // A Type 1 font has no character map table at all.
+    QTest::newRow("Type 1") << "Nimbus Roman" << false;
+}
+
+void TestCharMap::symbolCharacterMap() {
+    QFETCH(QString, family);
+    QFont font(family);
+    font.setPointSize(12);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QVERIFY(raw.isValid());
+    QCOMPARE(raw.familyName(), family);
+    QTEST(hasSymbolCharacterMap(raw), "symbol");
 }
 
 void TestCharMap::mapDrawsOnlyTheFontsOwnGlyphs_data() {
@@ -509,5 +662,31 @@ void TestCharMap::mapButtons() {
     QVERIFY(!f.form.isVisible());
 }
 
-QTEST_MAIN(TestCharMap)
+// The fixture fonts, with Nimbus Sans in the OpenType copy that desktops draw
+// it in: its ascent leaves the accents of capitals above the line, where the
+// Type 1 copy's ascent is the height of its tallest glyph.
+int main(int argc, char **argv) {
+    const QByteArray fixtures = qgetenv("FONTCONFIG_FILE");
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("fonts.conf"));
+    if (!testFiles::writeBytes(
+            configuration,
+            "<?xml version=\"1.0\"?>\n<fontconfig>\n  <include>" +
+                QString::fromLocal8Bit(fixtures).toHtmlEscaped().toUtf8() +
+                "</include>\n"
+                "  <dir>/usr/share/fonts/opentype/urw-base35</dir>\n"
+                "  <selectfont>\n"
+                "    <rejectfont><glob>/usr/share/fonts/opentype/urw-base35/*</glob>"
+                "<glob>/usr/share/fonts/X11/Type1/NimbusSans-*</glob></rejectfont>\n"
+                "    <acceptfont><glob>/usr/share/fonts/opentype/urw-base35/NimbusSans-*</glob>"
+                "</acceptfont>\n"
+                "  </selectfont>\n"
+                "</fontconfig>\n"))
+        qFatal("no font configuration of the test's own in %s", qPrintable(folder.path()));
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(configuration));
+    QApplication application(argc, argv);
+    TestCharMap test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_charmap.moc"

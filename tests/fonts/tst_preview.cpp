@@ -40,6 +40,8 @@ private Q_SLOTS:
     void corruptFontFileIsReported_data();
     void corruptFontFileIsReported();
     void failureFromQuickMatchListIsSilent();
+    void sampleStaysInItsOwnArea_data();
+    void sampleStaysInItsOwnArea();
     void fileChangedWhileShownDropsTheFont_data();
     void fileChangedWhileShownDropsTheFont();
 };
@@ -296,6 +298,66 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
     QCOMPARE(w.form.txtT->font().family(), QStringLiteral("DejaVu Sans"));
     QVERIFY(!w.form.txtT->font().italic());
     QCOMPARE(w.form.lstQM->listCount(), 2);
+}
+
+void TestPreview::sampleStaysInItsOwnArea_data() {
+    QTest::addColumn<int>("size");
+    // At 18 points the last line is wider than the area; from 34 to 44 the
+    // nine lines reach the detail panel.
+    for (const int size : {18, 34, 39, 44, 80})
+        QTest::addRow("%d points", size) << size;
+}
+
+// The sample is drawn right of txtT, left of the size bar and above the
+// detail panel, never over the jump labels, the size bar or the Bold and
+// Italic boxes.
+void TestPreview::sampleStaysInItsOwnArea() {
+    QFETCH(int, size);
+    Window w;
+    w.app.showStarted();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    // The sample in a colour nothing else in the window has.
+    QPalette marked = w.form.lblS->palette();
+    marked.setColor(QPalette::WindowText, Qt::red);
+    w.form.lblS->setPalette(marked);
+    QVERIFY(w.form.vscVS->setValueChecked(size));
+    w.select(w.form.fntLst, "DejaVu Sans");
+    QCOMPARE(w.caption(), FullSample);
+
+    const auto inWindow = [&w](const QWidget *widget) {
+        return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());
+    };
+    const QRect area(QPoint(inWindow(w.form.txtT).right() + 1, inWindow(w.form.lblS).top()),
+                     QPoint(inWindow(w.form.vscVS).left() - 1,
+                            inWindow(w.form.fraA(frmTypeloom::DetailPanel)).top() - 1));
+    QList<QPair<QString, QRect>> neighbours{{"vscVS", inWindow(w.form.vscVS)},
+                                            {"chkBold", inWindow(w.form.chkBold)},
+                                            {"chkItalic", inWindow(w.form.chkItalic)},
+                                            {"txtT", inWindow(w.form.txtT)}};
+    for (int i = 0; i < frmTypeloom::kJumpLabelCount; ++i)
+        neighbours.append({QStringLiteral("lblF(%1)").arg(i), inWindow(w.form.lblF(i))});
+
+    const QImage window = w.form.grab().toImage();
+    int inside = 0;
+    QStringList outside;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            const QColor pixel = window.pixelColor(x, y);
+            if (pixel.red() < 150 || pixel.green() > 110 || pixel.blue() > 110)
+                continue;
+            if (area.contains(x, y)) {
+                ++inside;
+                continue;
+            }
+            QString where = QStringLiteral("%1,%2").arg(x).arg(y);
+            for (const auto &[name, place] : neighbours)
+                if (place.contains(x, y))
+                    where += QLatin1Char(' ') + name;
+            outside.append(where);
+        }
+    }
+    QVERIFY(inside > 0);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(QStringLiteral("; "))));
 }
 
 TYPELOOM_PROGRAM_FONTS_MAIN(TestPreview)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -119,7 +120,8 @@ template <typename Run> qint64 peakMemoryGrowth(Run run) {
 
 // Frees a reader stuck opening the named pipe at path: once `patience` has
 // passed, it opens the pipe's writing end, so the reader's open returns and
-// the test fails where it would otherwise hang.
+// the test fails where it would otherwise hang. rescued() tells whether it
+// had to.
 class PipeRescue {
 public:
     explicit PipeRescue(const QString &path,
@@ -131,8 +133,10 @@ public:
             while (!m_done.wait_for(lock, std::chrono::milliseconds(100),
                                     [this] { return m_finished; })) {
                 const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
+                if (fd >= 0) {
+                    m_rescued = true;
                     ::close(fd);
+                }
             }
         }) {}
     ~PipeRescue() {
@@ -144,10 +148,13 @@ public:
         m_thread.join();
     }
 
+    bool rescued() const { return m_rescued; }
+
 private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
+    std::atomic<bool> m_rescued = false;
     std::thread m_thread;
 };
 

@@ -9,6 +9,7 @@
 #include "printing/qtprinter.h"
 #include "resources/modloadres.h"
 #include "support/fakeclipboard.h"
+#include "support/fakeclock.h"
 #include "support/fakefilemanager.h"
 #include "support/fakefontcatalogue.h"
 #include "support/fakefontfacts.h"
@@ -28,9 +29,9 @@
 // The whole program as TypeloomApp builds it, over test doubles: a catalogue
 // of the given families, a font check that lets every family be shown, the
 // installed fonts the printouts look up, a message box, a clipboard, the given printers (only
-// "Print to PDF" unless told otherwise), a PDF dialog, and a printer that records what is drawn on
-// it. Each double is reachable from here; a service a test puts in
-// Options::real is used in place of its double.
+// "Print to PDF" unless told otherwise), a PDF dialog, a printer that records what is drawn on
+// it, and a clock set to a day far from today. Each double is reachable from here; a service a test
+// puts in Options::real is used in place of its double.
 class TestApp {
 public:
     struct Options {
@@ -61,6 +62,7 @@ public:
         m_printers = dynamic_cast<FakePrinterCollection *>(services.printers.get());
         m_pdfFileDialog = dynamic_cast<FakePdfFileDialog *>(services.pdfFileDialog.get());
         m_printer = dynamic_cast<RecordingPrinter *>(services.printer.get());
+        m_clock = dynamic_cast<FakeClock *>(services.clock.get());
         m_app = std::make_unique<TypeloomApp>(std::move(services));
         if (options.load)
             m_app->load();
@@ -93,6 +95,7 @@ public:
     FakePrinterCollection &printers() { return existing(m_printers); }
     FakePdfFileDialog &pdfFileDialog() { return existing(m_pdfFileDialog); }
     RecordingPrinter &printer() { return existing(m_printer); }
+    FakeClock &clock() { return existing(m_clock); }
 
     // The window as start-up leaves it for the user, without start-up's
     // storage: captions from the string table and the TrueType fonts listed;
@@ -131,6 +134,8 @@ private:
         }
         if (!services.pdfFileDialog)
             services.pdfFileDialog = std::make_unique<FakePdfFileDialog>();
+        if (!services.clock)
+            services.clock = std::make_unique<FakeClock>();
         if (services.printer)
             return;
         if (options.qtPrinter)
@@ -167,5 +172,6 @@ private:
     FakePrinterCollection *m_printers = nullptr;
     FakePdfFileDialog *m_pdfFileDialog = nullptr;
     RecordingPrinter *m_printer = nullptr;
+    FakeClock *m_clock = nullptr;
     std::unique_ptr<TypeloomApp> m_app;
 };

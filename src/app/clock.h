@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+
+// Today's date, which the About panel's rights lines end in.
+class Clock {
+    Q_DISABLE_COPY(Clock)
+
+public:
+    Clock() = default;
+    virtual ~Clock();
+    virtual QDate today() const = 0;
+};
+
+// The system's clock, in local time.
+class SystemClock : public Clock {
+public:
+    QDate today() const override;
+};
