@@ -4,6 +4,7 @@
 #include "fontbackend/fontconfigcatalogue.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "fontbackend/fontconfigloadcheck.h"
+#include "printing/deferredprinter.h"
 #include "printing/qtprinter.h"
 
 using namespace Typeloom;
@@ -19,7 +20,14 @@ Services Services::system(SystemFonts &fonts) {
     services.clipboard = std::make_unique<QtClipboard>();
     services.printers = std::make_unique<CupsPrinterCollection>();
     services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
-    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
-                                                   *services.installedFonts);
+    services.printer =
+        printerOver(*services.printers, *services.pdfFileDialog, *services.installedFonts);
     return services;
+}
+
+std::unique_ptr<Printer> Services::printerOver(PrinterCollection &printers,
+                                               PdfFileDialog &fileDialog, InstalledFonts &fonts) {
+    return std::make_unique<DeferredPrinter>([&printers, &fileDialog, &fonts] {
+        return std::make_unique<QtPrinter>(printers, fileDialog, fonts);
+    });
 }
