@@ -53,9 +53,10 @@ QString faceKey(FcPattern *face) {
 
 // The rules and aliases of the system's configuration (hinting, the desktop's
 // generic names), without its font folders, so that Qt reads only the faces put
-// in; fontconfig never rescans it behind the program's back.
-fc::ConfigPtr configWithoutFolders() {
-    fc::ConfigPtr config = fc::parsedConfiguration();
+// in; fontconfig never rescans it behind the program's back. They are the
+// library's own, already parsed: a start parses the configuration once.
+fc::ConfigPtr configWithoutFolders(FcConfig *rules) {
+    fc::ConfigPtr config(rules ? FcConfigReference(rules) : nullptr);
     const auto *noFolders =
         reinterpret_cast<const FcChar8 *>("<fontconfig><reset-dirs/></fontconfig>");
     if (!config || !FcConfigParseAndLoadFromMemory(config.get(), noFolders, FcTrue))
@@ -91,7 +92,7 @@ std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &c
 }
 
 std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
-    fc::ConfigPtr config = configWithoutFolders();
+    fc::ConfigPtr config = configWithoutFolders(m_library.config());
     // Made current, the configuration builds its empty set of system fonts.
     if (!config || !FcConfigSetCurrent(config.get()))
         return QStringLiteral("fontconfig could not make the configuration of the window's fonts.");
