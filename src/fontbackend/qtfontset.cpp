@@ -1,5 +1,6 @@
 #include "fontbackend/qtfontset.h"
 #include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/windowfacestore.h"
 
 #include <QFontDatabase>
 
@@ -33,15 +34,26 @@ bool qtFilesUnder(FcPattern *face, const QString &family) {
 
 // How far a face is from the upright, regular, normal-width face Qt draws a
 // family in when asked for nothing else.
-auto distanceFromRegular(FcPattern *face) {
+auto distanceFromUpright(FcPattern *face, int weight) {
     const auto valueOf = [face](const char *object, int fallback) {
         int value = fallback;
         FcPatternGetInteger(face, object, 0, &value);
         return value;
     };
     return std::tuple(valueOf(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
-                      std::abs(valueOf(FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR),
+                      std::abs(valueOf(FC_WEIGHT, FC_WEIGHT_REGULAR) - weight),
                       std::abs(valueOf(FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL));
+}
+
+auto distanceFromRegular(FcPattern *face) {
+    return distanceFromUpright(face, FC_WEIGHT_REGULAR);
+}
+
+// The face of `faces` nearest to upright at `weight`, in normal width.
+FcPattern *nearestUpright(const QList<FcPattern *> &faces, int weight) {
+    return *std::min_element(faces.cbegin(), faces.cend(), [weight](FcPattern *a, FcPattern *b) {
+        return distanceFromUpright(a, weight) < distanceFromUpright(b, weight);
+    });
 }
 
 // A file can hold several faces, each of its own family.
@@ -67,28 +79,56 @@ fc::ConfigPtr configWithoutFolders(FcConfig *rules) {
 
 } // namespace
 
-QtFontSet::QtFontSet(FontconfigLibrary &library)
-    : m_library(library) {}
+QtFontSet::QtFontSet(FontconfigLibrary &library, QString windowFacesFile)
+    : m_library(library)
+    , m_windowFacesFile(std::move(windowFacesFile)) {}
 
 std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &choices,
                                                      const QString &desktopFamily) {
     if (!m_library.isLoaded())
         return QStringLiteral("fontconfig could not load its configuration.");
-    // Chosen by the table alone: only the faces given to Qt are read.
-    QList<FcPattern *> faces;
+    // Chosen by the table alone: no font file is read to choose them.
+    m_windowFamilies.clear();
     for (const QStringList &choice : choices) {
         const auto drawn = std::find_if(choice.cbegin(), choice.cend(), [this](const QString &f) {
             return m_library.hasOutlineFamily(f);
         });
         if (drawn != choice.cend())
-            faces += m_library.facesOf(*drawn);
+            m_windowFamilies.append(*drawn);
     }
     const QStringList desktopNames = preferredFamilies(desktopFamily);
     const auto desktop = std::find_if(desktopNames.cbegin(), desktopNames.cend(),
                                       [this](const QString &f) { return m_library.hasFamily(f); });
     if (desktop != desktopNames.cend())
-        faces += m_library.facesOf(*desktop);
+        m_windowFamilies.append(*desktop);
+
+    const WindowFaceStore store(m_windowFacesFile);
+    const QByteArray choice = WindowFaceStore::choiceOf(m_library.faces(), m_windowFamilies);
+    if (const std::optional<std::vector<fc::PatternPtr>> saved = store.read(choice)) {
+        QList<FcPattern *> faces;
+        for (const fc::PatternPtr &face : *saved)
+            faces.append(face.get());
+        return install(faces);
+    }
+    QList<FcPattern *> faces;
+    for (const QString &family : std::as_const(m_windowFamilies)) {
+        for (FcPattern *face : regularAndBoldOf(family)) {
+            if (!faces.contains(face))
+                faces.append(face);
+        }
+    }
+    store.write(choice, faces);
     return install(faces);
+}
+
+// Read from their files, as fontconfig's scan describes them.
+QList<FcPattern *> QtFontSet::regularAndBoldOf(const QString &family) const {
+    const QList<FcPattern *> faces = m_library.facesOf(family);
+    if (faces.isEmpty())
+        return {};
+    FcPattern *regular = nearestUpright(faces, FC_WEIGHT_REGULAR);
+    FcPattern *bold = nearestUpright(faces, FC_WEIGHT_BOLD);
+    return regular == bold ? QList<FcPattern *>{regular} : QList<FcPattern *>{regular, bold};
 }
 
 std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
@@ -120,7 +160,10 @@ bool QtFontSet::addMatchOf(const QString &family) {
     const QStringList names = preferredFamilies(family);
     const auto installed = std::find_if(
         names.cbegin(), names.cend(), [this](const QString &f) { return m_library.hasFamily(f); });
-    return installed == names.cend() || add(m_library.facesOf(*installed));
+    // A window family already has the faces the window draws it in.
+    return installed == names.cend() ||
+           m_windowFamilies.contains(*installed, Qt::CaseInsensitive) ||
+           add(m_library.facesOf(*installed));
 }
 
 bool QtFontSet::add(const QList<FcPattern *> &faces) {

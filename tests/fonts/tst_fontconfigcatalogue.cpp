@@ -1,6 +1,8 @@
+#include "core/atomicfile.h"
 #include "fontbackend/fontconfigcatalogue.h"
 #include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/windowfacestore.h"
 #include "fontfixtures.h"
 #include "support/programfonts.h"
 
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void outdatedTableIsBuiltAgain_data();
     void outdatedTableIsBuiltAgain();
     void unsavableTableLeavesTheFontsListed();
+    void savedWindowFacesAreTheFilesOwn();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -348,6 +351,60 @@ void TestFontconfigCatalogue::translatedNamesLeftOut() {
         FcPatternAddString(face.get(), FC_FAMILYLANG,
                            reinterpret_cast<const FcChar8 *>(language.toUtf8().constData()));
     QCOMPARE(listedFamilyNames(face.get()), listed);
+}
+
+// The window's faces come back from their store as fontconfig read them from
+// their files; a store of another choice, cut off, or whose files changed
+// gives nothing.
+void TestFontconfigCatalogue::savedWindowFacesAreTheFilesOwn() {
+    const FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+    QList<FcPattern *> faces;
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")})
+        faces += library.facesOf(family);
+    QVERIFY(faces.size() > 8);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("window"));
+    const WindowFaceStore store(file);
+    const QByteArray choice = WindowFaceStore::choiceOf(library.faces(), {"DejaVu Sans"});
+    QCOMPARE_NE(choice, WindowFaceStore::choiceOf(library.faces(), {"Liberation Sans"}));
+    store.write(choice, faces);
+
+    const std::optional<std::vector<fc::PatternPtr>> saved = store.read(choice);
+    QVERIFY(saved);
+    QCOMPARE(qsizetype(saved->size()), faces.size());
+    for (qsizetype i = 0; i < faces.size(); ++i)
+        QVERIFY2(FcPatternEqual(faces[i], (*saved)[size_t(i)].get()),
+                 qPrintable(fc::stringOf(faces[i], FC_FILE)));
+    QVERIFY(!store.read(choice + "0"));
+
+    QFile bytes(file);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    const QByteArray whole = bytes.readAll();
+    bytes.close();
+    for (qsizetype end = whole.indexOf('\n'); end + 1 < whole.size();
+         end = whole.indexOf('\n', end + 1)) {
+        for (const qsizetype cut : {end, end + 1}) {
+            QVERIFY(writeFileAtomically(file, whole.left(cut)));
+            QVERIFY2(!store.read(choice), qPrintable(QString::number(cut)));
+        }
+    }
+
+    // A face file written again in place keeps its folder's time.
+    const QString copy = folder.filePath(QStringLiteral("copy.ttf"));
+    QVERIFY(QFile::copy(fc::stringOf(faces.first(), FC_FILE), copy));
+    int count = 0;
+    const fc::PatternPtr copied(
+        FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(QFile::encodeName(copy).constData()), 0,
+                        nullptr, &count));
+    QVERIFY(copied);
+    store.write(choice, {copied.get()});
+    QVERIFY(store.read(choice));
+    QFile touched(copy);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                QFileDevice::FileModificationTime));
+    touched.close();
+    QVERIFY(!store.read(choice));
 }
 
 #include "tst_fontconfigcatalogue.moc"
