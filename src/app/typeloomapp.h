@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AfterFirstPaint;
 class frmTypeloom;
 class SystemFonts;
 class CategoryController;
@@ -65,4 +66,5 @@ private:
     std::unique_ptr<LayoutController> m_layout;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::unique_ptr<HelpCommands> m_help;
+    std::unique_ptr<AfterFirstPaint> m_afterFirstPaint;
 };
