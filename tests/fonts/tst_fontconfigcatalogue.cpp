@@ -27,6 +27,7 @@ private Q_SLOTS:
     void translatedNamesLeftOut();
     void lookupFindsEveryFaceOfAName();
     void lookupFoldsCaseAsFontconfigDoes();
+    void tableHoldsWhatFontconfigLoads();
     void savedTableStartsTheNextRun();
     void outdatedTableIsBuiltAgain_data();
     void outdatedTableIsBuiltAgain();
@@ -227,6 +228,49 @@ void compareSets(FontconfigLibrary &a, FontconfigLibrary &b) {
 // The first start builds the table from fontconfig and saves it; the next one
 // reads it back and lists and finds the same fonts, without fontconfig loading
 // its cache of every face.
+// Built from one parse of the configuration, the table holds the faces that
+// fontconfig's own loading of the set holds, and stamps every folder it read.
+void TestFontconfigCatalogue::tableHoldsWhatFontconfigLoads() {
+    // A font in a folder below a configured one, and an empty folder below that.
+    const QDir nested(ProgramFonts::instance().folder() + QStringLiteral("/nested"));
+    QVERIFY(nested.mkpath(QStringLiteral("empty")));
+    const auto removeNested = qScopeGuard([nested] { QDir(nested).removeRecursively(); });
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                        nested.filePath(QStringLiteral("nested.ttf"))));
+    QTemporaryDir cache;
+    const FontconfigLibrary library(tableIn(cache));
+    QVERIFY(!library.startedFromSavedTable());
+    const fc::ConfigPtr whole(FcInitLoadConfigAndFonts());
+    QVERIFY(whole);
+    QSet<QString> loaded;
+    const FcFontSet *fonts = FcConfigGetFonts(whole.get(), FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        int index = 0;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        loaded.insert(fc::stringOf(fonts->fonts[i], FC_FILE) + u'#' + QString::number(index));
+    }
+    QSet<QString> listed;
+    const FaceTable &table = library.faces();
+    for (qsizetype face = 0; face < table.size(); ++face)
+        listed.insert(QString::fromUtf8(table.file(face)) + u'#' +
+                      QString::number(table.index(face)));
+    QVERIFY(loaded.contains(nested.filePath(QStringLiteral("nested.ttf")) + QStringLiteral("#0")));
+    QCOMPARE(listed, loaded);
+
+    QSet<QByteArray> stamped;
+    for (const PathStamp &stamp : table.stamps())
+        stamped.insert(stamp.path);
+    const fc::StrListPtr folders(FcConfigGetFontDirs(whole.get()));
+    int count = 0;
+    while (const FcChar8 *folder = FcStrListNext(folders.get())) {
+        ++count;
+        QVERIFY2(stamped.contains(reinterpret_cast<const char *>(folder)),
+                 reinterpret_cast<const char *>(folder));
+    }
+    QVERIFY(stamped.contains(QFile::encodeName(nested.filePath(QStringLiteral("empty")))));
+    QVERIFY(count > 2);
+}
+
 void TestFontconfigCatalogue::savedTableStartsTheNextRun() {
     QTemporaryDir cache;
     FontconfigLibrary first(tableIn(cache));
