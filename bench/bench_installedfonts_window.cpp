@@ -1,7 +1,8 @@
 // Working in the shown window over the installed fonts of whatever fontconfig
 // configuration the environment names (bench/startup/make-font-set.py makes
 // sets of 1,600 to 50,000 families): choosing a category, one key of the quick
-// match, and the check of fontconfig's folders each choice makes. Each figure
+// match, opening the character map, and the check of fontconfig's folders
+// each choice makes. Each figure
 // runs to the repainted window. Set up as the program is: Qt is given only the
 // window's faces before QApplication exists.
 #include "app/systemfonts.h"
@@ -89,6 +90,25 @@ void BM_QuickMatchNewFamily(benchmark::State &state) {
     state.counters["families"] = double(names.size());
 }
 BENCHMARK(BM_QuickMatchNewFamily)->Unit(benchmark::kMillisecond);
+
+// "View Chrs" on the first listed family, previewed: the map filled with its
+// 224 characters and shown, to the repainted window. Going back is not timed.
+void BM_OpenMap(benchmark::State &state) {
+    Program program;
+    if (!hasFontsToType(state, program.form().fntLst->items()))
+        return;
+    program.form().fntLst->setListIndex(0);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        program.form().cmdOKC(frmTypeloom::ViewCharsButton)->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        program.form().cmdOKC(frmTypeloom::OkButton)->click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMap)->Unit(benchmark::kMillisecond);
 
 // What each category choice pays before listing when no font changed.
 void BM_FoldersUpToDate(benchmark::State &state) {

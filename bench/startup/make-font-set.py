@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes N font families for start-up timing: copies of Wine's small symbol.ttf,
-each renamed in place to a family of its own ("S00001", ...), and a fontconfig
+each renamed in place to a family of its own ("S00001", ..., "T00000", ...), and a fontconfig
 configuration that lists only them and the desktop's own interface faces
 (DejaVu, and Liberation for the window's design faces).
 
@@ -22,6 +22,14 @@ def renamed(data: bytes, name: str) -> bytes:
     return data.replace(OLD.encode("utf-16-be"), name.encode("utf-16-be"))
 
 
+def family_name(i: int) -> str:
+    # Six characters, as long as "Symbol": S00001 to S99999, then T00000 on
+    # for each further hundred thousand, so no offset in the file moves.
+    name = chr(ord("S") + i // 100000) + "%05d" % (i % 100000)
+    assert len(name) == len(OLD) and name[0] <= "Z", name
+    return name
+
+
 def main() -> None:
     count, folder = int(sys.argv[1]), sys.argv[2]
     fonts = os.path.join(folder, "fonts")
@@ -29,7 +37,7 @@ def main() -> None:
     with open(SOURCE, "rb") as source:
         data = source.read()
     for i in range(1, count + 1):
-        name = "S%05d" % i
+        name = family_name(i)
         with open(os.path.join(fonts, name + ".ttf"), "wb") as out:
             out.write(renamed(data, name))
     dirs = "".join("  <dir>%s</dir>\n" % d for d in [fonts] + DESKTOP_FACES)

@@ -11,6 +11,7 @@
 #include "core/versionnumber.h"
 #include "fonts/favoritescontroller.h"
 #include "printing/modprints.h"
+#include "printing/printer.h"
 #include "resources/modloadres.h"
 #include "storage/favoritesfile.h"
 #include "storage/modhome.h"
@@ -62,7 +63,9 @@ void Lifecycle::Load() {
 
     modHome::SetStoragePaths();
     removeSaveLeftovers();
-    modPrints::ApplyProgramPrinter(m_printer);
+    // Asking the component means asking the print server for its queues; the
+    // printer is put back before anything prints on it, sets it up or reads it.
+    m_printer.whenFirstUsed(modPrints::ApplyProgramPrinter);
     modLoadRes::LoadResTexts(m_form.controls());
 
     restoreSize(*m_form.vscVS, QString(kPreviewSizeKey));

@@ -6,6 +6,7 @@
 #include "fontbackend/fontconfigfontfiles.h"
 #include "fontbackend/fontconfiginstalledfonts.h"
 #include "fontbackend/fontconfigloadcheck.h"
+#include "printing/deferredprinter.h"
 #include "printing/qtprinter.h"
 
 using namespace Typeloom;
@@ -24,8 +25,15 @@ Services Services::system(SystemFonts &fonts) {
     services.fileManager = std::make_unique<DesktopFileManager>();
     services.printers = std::make_unique<CupsPrinterCollection>();
     services.pdfFileDialog = std::make_unique<QtPdfFileDialog>();
-    services.printer = std::make_unique<QtPrinter>(*services.printers, *services.pdfFileDialog,
-                                                   *services.installedFonts);
+    services.printer =
+        printerOver(*services.printers, *services.pdfFileDialog, *services.installedFonts);
     services.clock = std::make_unique<SystemClock>();
     return services;
+}
+
+std::unique_ptr<Printer> Services::printerOver(PrinterCollection &printers,
+                                               PdfFileDialog &fileDialog, InstalledFonts &fonts) {
+    return std::make_unique<DeferredPrinter>([&printers, &fileDialog, &fonts] {
+        return std::make_unique<QtPrinter>(printers, fileDialog, fonts);
+    });
 }

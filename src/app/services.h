@@ -39,4 +39,8 @@ struct Services {
 
     // The real services of the desktop session, over the installed fonts.
     static Services system(SystemFonts &fonts);
+    // The program's own current printer over these services, made when it is
+    // first used: making it asks the print server for its queues.
+    static std::unique_ptr<Printer> printerOver(PrinterCollection &printers,
+                                                PdfFileDialog &fileDialog, InstalledFonts &fonts);
 };

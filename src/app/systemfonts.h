@@ -7,10 +7,13 @@
 // by the real font services for the whole run.
 class SystemFonts {
 public:
-    // `fontTable` keeps the table of installed faces between runs; without
-    // one the table is built at every start.
+    // `fontTable` keeps the table of installed faces between runs, and the
+    // window's faces beside it; without one the table is built and the
+    // window's faces are read at every start.
     explicit SystemFonts(const QString &fontTable = {})
-        : m_library(fontTable) {}
+        : m_library(fontTable)
+        , m_qtFonts(m_library,
+                    fontTable.isEmpty() ? QString() : fontTable + QStringLiteral(".window")) {}
     // Where the program keeps its table of installed faces: in the user's
     // cache folder, as it can always be built again.
     static QString fontTableFile();
@@ -35,5 +38,5 @@ public:
 
 private:
     FontconfigLibrary m_library;
-    QtFontSet m_qtFonts{m_library};
+    QtFontSet m_qtFonts;
 };

@@ -1,11 +1,13 @@
 #include "app/typeloomapp.h"
 
+#include "app/afterfirstpaint.h"
 #include "app/helpcommands.h"
 #include "app/layoutcontroller.h"
 #include "app/lifecycle.h"
 #include "app/systemfonts.h"
 #include "app/viewcommands.h"
 #include "charmap/charmapcontroller.h"
+#include "components/backgroundwork.h"
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
@@ -72,7 +74,11 @@ TypeloomApp::TypeloomApp(Services services)
                                                         *m_fontInstaller, *m_services.messageBox))
     , m_fontFileCommands(std::make_unique<FontFileCommands>(
           *m_form, *m_services.fontFacts, *m_services.fileManager, *m_services.clipboard,
-          *m_fontInstaller, *m_fontFileOpener)) {
+          *m_fontInstaller, *m_fontFileOpener))
+    , m_afterFirstPaint(std::make_unique<AfterFirstPaint>(*m_form)) {
+    // What start-up can leave for later waits until the window is on screen.
+    backgroundWork::setScheduler(
+        [this](backgroundWork::Work work) { m_afterFirstPaint->add(std::move(work)); });
     // The printer selection lists this run's printers collection and tells
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;
@@ -90,6 +96,7 @@ TypeloomApp::TypeloomApp(Services services)
 }
 
 TypeloomApp::~TypeloomApp() {
+    backgroundWork::setScheduler({});
     ComponentFactory::instance().setCreator(QString::fromLatin1(clsPrinterSetup::kComponentId), {});
 }
 

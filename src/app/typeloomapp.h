@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AfterFirstPaint;
 class frmTypeloom;
 class SystemFonts;
 class CategoryController;
@@ -77,4 +78,5 @@ private:
     std::unique_ptr<FontInstaller> m_fontInstaller;
     std::unique_ptr<FontFileOpener> m_fontFileOpener;
     std::unique_ptr<FontFileCommands> m_fontFileCommands;
+    std::unique_ptr<AfterFirstPaint> m_afterFirstPaint;
 };

@@ -1,5 +1,6 @@
 #include "components/company.h"
 
+#include "components/backgroundwork.h"
 #include "components/programaddresses.h"
 #include "components/updatedownload.h"
 #include "components/updateinformation.h"
@@ -66,9 +67,12 @@ bool Company::CheckVersion(const QString &program, qint32 version) {
         addresses::read(addresses::kUpdateInformation, globals::sSettingsFile));
     const QString cacheFile = UpdateSource::cacheFile(globals::sStoragePath);
     const UpdateRead stored = readStoredUpdateInformation(source, program, cacheFile);
-    // Only for the next check: this one has already made up its mind.
+    // Only for the next check: this one has already made up its mind, so the
+    // download, and the network classes it loads, can wait for the window.
     if (source.kind() == UpdateSource::Kind::Remote && !cacheFile.isEmpty())
-        UpdateDownload::start(source.url(), program, cacheFile, QCoreApplication::instance());
+        backgroundWork::start([url = source.url(), program, cacheFile] {
+            UpdateDownload::start(url, program, cacheFile, QCoreApplication::instance());
+        });
     if (!stored.information || stored.information->versionNumber <= version)
         return false;
     announce(*stored.information);

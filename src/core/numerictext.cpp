@@ -1,38 +1,93 @@
 #include "core/numerictext.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <cmath>
 
+// Read by hand rather than by regular expressions: the sizes are read at every
+// start, and compiling a pattern costs more than the window needs to be shown.
 namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The text without the blanks and tabs around it.
+QStringView unpadded(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// How many digits follow `from` in `text`.
+qsizetype digitsAt(QStringView text, qsizetype from) {
+    qsizetype end = from;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - from;
+}
 
 // "&H" and one to eight hexadecimal digits, as hand-edited settings may hold.
 // The digits are a 16-bit pattern when there are up to four of them and a
 // 32-bit one otherwise, so "&HFFFF" is -1 and "&H10000" is 65536.
-std::optional<double> hexadecimalValue(const QString &text) {
-    static const QRegularExpression hex(QStringLiteral(R"(^[ \t]*&[hH]([0-9A-Fa-f]{1,8})[ \t]*$)"));
-    const QRegularExpressionMatch match = hex.match(text);
-    if (!match.hasMatch())
+std::optional<double> hexadecimalValue(QStringView text) {
+    if (text.size() < 3 || text.size() > 10 || text[0] != u'&' ||
+        (text[1] != u'h' && text[1] != u'H'))
         return std::nullopt;
-    const QStringView digits = match.capturedView(1);
-    const quint32 pattern = digits.toUInt(nullptr, 16);
+    const QStringView digits = text.mid(2);
+    bool read = false;
+    const quint32 pattern = digits.toUInt(&read, 16);
+    // toUInt would take a sign or blanks; only the digits are allowed.
+    const bool hexOnly = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+        return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    });
+    if (!read || !hexOnly)
+        return std::nullopt;
     if (digits.size() <= 4)
         return qint16(quint16(pattern));
     return qint32(pattern);
 }
 
+// A sign, digits with at most one point and at least one digit, and an
+// exponent of digits after an "e".
+bool isDecimal(QStringView text) {
+    qsizetype at = (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) ? 1 : 0;
+    const qsizetype whole = digitsAt(text, at);
+    at += whole;
+    qsizetype fraction = 0;
+    if (at < text.size() && text[at] == u'.') {
+        fraction = digitsAt(text, at + 1);
+        at += 1 + fraction;
+    }
+    if (whole + fraction == 0)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+            ++at;
+        const qsizetype exponent = digitsAt(text, at);
+        if (exponent == 0)
+            return false;
+        at += exponent;
+    }
+    return at == text.size();
+}
+
 } // namespace
 
 std::optional<double> numericValue(const QString &text) {
-    if (const std::optional<double> hex = hexadecimalValue(text))
+    const QStringView number = unpadded(text);
+    if (const std::optional<double> hex = hexadecimalValue(number))
         return hex;
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?)[ \t]*$)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    if (!isDecimal(number))
         return std::nullopt;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -99,11 +99,32 @@ void appendStamps(std::vector<PathStamp> &stamps, FcStrList *paths) {
 // fontconfig judges its own caches. fontconfig compares folder times in whole
 // seconds, so a font installed in the second of the last load would go
 // unseen; these are exact.
-std::vector<PathStamp> stampsOf(FcConfig *whole) {
+std::vector<PathStamp> stampsOf(FcConfig *rules, const std::vector<QByteArray> &folders) {
     std::vector<PathStamp> stamps;
-    appendStamps(stamps, FcConfigGetConfigFiles(whole));
-    appendStamps(stamps, FcConfigGetFontDirs(whole));
+    appendStamps(stamps, FcConfigGetConfigFiles(rules));
+    for (const QByteArray &folder : folders)
+        stamps.push_back(PathStamp::of(folder));
     return stamps;
+}
+
+// The configured font folders and every folder below them, as fontconfig's
+// caches of them record it, in the order fontconfig itself visits them.
+std::vector<QByteArray> fontFoldersOf(FcConfig *rules) {
+    std::vector<QByteArray> folders;
+    forEachString(FcConfigGetFontDirs(rules),
+                  [&folders](const QByteArray &folder) { folders.push_back(folder); });
+    for (size_t i = 0; i < folders.size(); ++i) {
+        FcCache *cache = FcDirCacheRead(asFc(folders[i]), FcFalse, rules);
+        if (!cache)
+            continue;
+        for (int sub = 0; sub < FcCacheNumSubdir(cache); ++sub) {
+            const QByteArray folder(reinterpret_cast<const char *>(FcCacheSubdir(cache, sub)));
+            if (std::find(folders.cbegin(), folders.cend(), folder) == folders.cend())
+                folders.push_back(folder);
+        }
+        FcDirCacheUnload(cache);
+    }
+    return folders;
 }
 
 } // namespace
@@ -153,16 +174,26 @@ bool FontconfigLibrary::loadSavedTable(fc::ConfigPtr &rules) {
     return true;
 }
 
+// The set is read from the parsed rules themselves, so the configuration is
+// parsed once: each configured folder goes into their application set, where
+// fontconfig applies its own selection rules as it would for the system set,
+// and the set is dropped again once the table holds it.
 bool FontconfigLibrary::loadFromFontconfig(fc::ConfigPtr rules) {
-    const fc::ConfigPtr whole(rules ? FcInitLoadConfigAndFonts() : nullptr);
-    if (!whole)
+    if (!rules)
         return false;
-    FaceTable::Builder builder(configurationKey(rules.get()), stampsOf(whole.get()));
-    for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-        const FcFontSet *fonts = FcConfigGetFonts(whole.get(), set);
-        for (int i = 0; fonts && i < fonts->nfont; ++i)
-            builder.add(faceEntryOf(fonts->fonts[i]));
-    }
+    std::vector<QByteArray> configured;
+    forEachString(FcConfigGetFontDirs(rules.get()),
+                  [&configured](const QByteArray &folder) { configured.push_back(folder); });
+    FcConfigAppFontClear(rules.get());
+    // A folder fontconfig cannot read adds nothing, as in its own loading.
+    for (const QByteArray &folder : configured)
+        (void)FcConfigAppFontAddDir(rules.get(), asFc(folder));
+    FaceTable::Builder builder(configurationKey(rules.get()),
+                               stampsOf(rules.get(), fontFoldersOf(rules.get())));
+    const FcFontSet *fonts = FcConfigGetFonts(rules.get(), FcSetApplication);
+    for (int i = 0; fonts && i < fonts->nfont; ++i)
+        builder.add(faceEntryOf(fonts->fonts[i]));
+    FcConfigAppFontClear(rules.get());
     m_rules = std::move(rules);
     adopt(builder.finish());
     m_fromSavedTable = false;

@@ -36,7 +36,9 @@ public:
 
     // False when fontconfig could not load a configuration: nothing is listed.
     bool isLoaded() const { return m_rules != nullptr; }
-    // The configuration's rules (aliases, substitutions) without its fonts.
+    // The configuration's rules (aliases, substitutions) without its fonts,
+    // parsed once per load; Qt's configuration of the window's faces is this
+    // one, its font folders left out.
     FcConfig *config() const { return m_rules.get(); }
     // Whether the faces came from the saved table, not from fontconfig.
     bool startedFromSavedTable() const { return m_fromSavedTable; }

@@ -1,6 +1,7 @@
 #include "fontbackend/qtfontset.h"
 #include "core/guardedfile.h"
 #include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/windowfacestore.h"
 
 #include <QFontDatabase>
 
@@ -34,15 +35,26 @@ bool qtFilesUnder(FcPattern *face, const QString &family) {
 
 // How far a face is from the upright, regular, normal-width face Qt draws a
 // family in when asked for nothing else.
-auto distanceFromRegular(FcPattern *face) {
+auto distanceFromUpright(FcPattern *face, int weight) {
     const auto valueOf = [face](const char *object, int fallback) {
         int value = fallback;
         FcPatternGetInteger(face, object, 0, &value);
         return value;
     };
     return std::tuple(valueOf(FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
-                      std::abs(valueOf(FC_WEIGHT, FC_WEIGHT_REGULAR) - FC_WEIGHT_REGULAR),
+                      std::abs(valueOf(FC_WEIGHT, FC_WEIGHT_REGULAR) - weight),
                       std::abs(valueOf(FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL));
+}
+
+auto distanceFromRegular(FcPattern *face) {
+    return distanceFromUpright(face, FC_WEIGHT_REGULAR);
+}
+
+// The face of `faces` nearest to upright at `weight`, in normal width.
+FcPattern *nearestUpright(const QList<FcPattern *> &faces, int weight) {
+    return *std::min_element(faces.cbegin(), faces.cend(), [weight](FcPattern *a, FcPattern *b) {
+        return distanceFromUpright(a, weight) < distanceFromUpright(b, weight);
+    });
 }
 
 // A file can hold several faces, each of its own family.
@@ -54,9 +66,10 @@ QString faceKey(FcPattern *face) {
 
 // The rules and aliases of the system's configuration (hinting, the desktop's
 // generic names), without its font folders, so that Qt reads only the faces put
-// in; fontconfig never rescans it behind the program's back.
-fc::ConfigPtr configWithoutFolders() {
-    fc::ConfigPtr config = fc::parsedConfiguration();
+// in; fontconfig never rescans it behind the program's back. They are the
+// library's own, already parsed: a start parses the configuration once.
+fc::ConfigPtr configWithoutFolders(FcConfig *rules) {
+    fc::ConfigPtr config(rules ? FcConfigReference(rules) : nullptr);
     const auto *noFolders =
         reinterpret_cast<const FcChar8 *>("<fontconfig><reset-dirs/></fontconfig>");
     if (!config || !FcConfigParseAndLoadFromMemory(config.get(), noFolders, FcTrue))
@@ -67,32 +80,60 @@ fc::ConfigPtr configWithoutFolders() {
 
 } // namespace
 
-QtFontSet::QtFontSet(FontconfigLibrary &library)
-    : m_library(library) {}
+QtFontSet::QtFontSet(FontconfigLibrary &library, QString windowFacesFile)
+    : m_library(library)
+    , m_windowFacesFile(std::move(windowFacesFile)) {}
 
 std::optional<QString> QtFontSet::installWindowFaces(const QList<QStringList> &choices,
                                                      const QString &desktopFamily) {
     if (!m_library.isLoaded())
         return QStringLiteral("fontconfig could not load its configuration.");
-    // Chosen by the table alone: only the faces given to Qt are read.
-    QList<FcPattern *> faces;
+    // Chosen by the table alone: no font file is read to choose them.
+    m_windowFamilies.clear();
     for (const QStringList &choice : choices) {
         const auto drawn = std::find_if(choice.cbegin(), choice.cend(), [this](const QString &f) {
             return m_library.hasOutlineFamily(f);
         });
         if (drawn != choice.cend())
-            faces += m_library.facesOf(*drawn);
+            m_windowFamilies.append(*drawn);
     }
     const QStringList desktopNames = preferredFamilies(desktopFamily);
     const auto desktop = std::find_if(desktopNames.cbegin(), desktopNames.cend(),
                                       [this](const QString &f) { return m_library.hasFamily(f); });
     if (desktop != desktopNames.cend())
-        faces += m_library.facesOf(*desktop);
+        m_windowFamilies.append(*desktop);
+
+    const WindowFaceStore store(m_windowFacesFile);
+    const QByteArray choice = WindowFaceStore::choiceOf(m_library.faces(), m_windowFamilies);
+    if (const std::optional<std::vector<fc::PatternPtr>> saved = store.read(choice)) {
+        QList<FcPattern *> faces;
+        for (const fc::PatternPtr &face : *saved)
+            faces.append(face.get());
+        return install(faces);
+    }
+    QList<FcPattern *> faces;
+    for (const QString &family : std::as_const(m_windowFamilies)) {
+        for (FcPattern *face : regularAndBoldOf(family)) {
+            if (!faces.contains(face))
+                faces.append(face);
+        }
+    }
+    store.write(choice, faces);
     return install(faces);
 }
 
+// Read from their files, as fontconfig's scan describes them.
+QList<FcPattern *> QtFontSet::regularAndBoldOf(const QString &family) const {
+    const QList<FcPattern *> faces = m_library.facesOf(family);
+    if (faces.isEmpty())
+        return {};
+    FcPattern *regular = nearestUpright(faces, FC_WEIGHT_REGULAR);
+    FcPattern *bold = nearestUpright(faces, FC_WEIGHT_BOLD);
+    return regular == bold ? QList<FcPattern *>{regular} : QList<FcPattern *>{regular, bold};
+}
+
 std::optional<QString> QtFontSet::install(const QList<FcPattern *> &faces) {
-    fc::ConfigPtr config = configWithoutFolders();
+    fc::ConfigPtr config = configWithoutFolders(m_library.config());
     // Made current, the configuration builds its empty set of system fonts.
     if (!config || !FcConfigSetCurrent(config.get()))
         return QStringLiteral("fontconfig could not make the configuration of the window's fonts.");
@@ -121,7 +162,10 @@ bool QtFontSet::addMatchOf(const QString &family) {
     const QStringList names = preferredFamilies(family);
     const auto installed = std::find_if(
         names.cbegin(), names.cend(), [this](const QString &f) { return m_library.hasFamily(f); });
-    return installed == names.cend() || add(m_library.facesOf(*installed));
+    // A window family already has the faces the window draws it in.
+    return installed == names.cend() ||
+           m_windowFamilies.contains(*installed, Qt::CaseInsensitive) ||
+           add(m_library.facesOf(*installed));
 }
 
 bool QtFontSet::add(const QList<FcPattern *> &faces) {

@@ -18,12 +18,16 @@ class FontconfigLibrary;
 // character map, printed) joins Qt's database at its first use and stays.
 class QtFontSet {
 public:
-    explicit QtFontSet(FontconfigLibrary &library);
+    // `windowFacesFile` keeps the window's faces between runs; without one
+    // they are read from their files at every start.
+    explicit QtFontSet(FontconfigLibrary &library, QString windowFacesFile = {});
 
     // Run before QApplication is created. Each choice lists a family and its
-    // stand-ins; the first one installed with outline faces is given to Qt with
-    // all its faces, and so is the family fontconfig draws `desktopFamily` in.
-    // An error text when Qt is left with the system's whole set.
+    // stand-ins; the first one installed with outline faces is given to Qt
+    // with its regular and bold faces, the only ones the window draws, and so
+    // is the family fontconfig draws `desktopFamily` in. The faces come from
+    // the window faces saved by an earlier start when the table of faces is
+    // the same. An error text when Qt is left with the system's whole set.
     std::optional<QString> installWindowFaces(const QList<QStringList> &choices,
                                               const QString &desktopFamily);
 
@@ -50,9 +54,14 @@ public:
 
 private:
     std::optional<QString> install(const QList<FcPattern *> &faces);
+    QList<FcPattern *> regularAndBoldOf(const QString &family) const;
     QStringList preferredFamilies(const QString &family) const;
 
     FontconfigLibrary &m_library;
+    QString m_windowFacesFile;
+    // The families given as the window's faces: their other faces join only
+    // when a family is shown on its own.
+    QStringList m_windowFamilies;
     // Qt's configuration holds these faces (file#index) from the start ...
     QSet<QString> m_faces;
     // ... and these files were registered with it afterwards, each with all

@@ -11,7 +11,7 @@
 namespace modPrints {
 
 bool IsPrinterAvailable(const PrinterCollection &printers) {
-    return !printers.printers().isEmpty();
+    return !printers.isEmpty();
 }
 
 bool ShowPrinterSetup(Printer &printer) {

@@ -10,7 +10,8 @@ class PrinterCollection;
 namespace modPrints {
 
 // True when at least one printer is installed. Start-up asks once and enables
-// the print commands by the answer.
+// the print commands by the answer; "Print to PDF" always counts, so the answer
+// needs no print server.
 bool IsPrinterAvailable(const PrinterCollection &printers);
 
 // Shows the component's dialog; true when the user confirmed a printer, which

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The outcome of one printer operation: done, or an error with the number and
@@ -64,6 +65,10 @@ public:
     static constexpr int kTwips = 1;
 
     virtual ~Printer();
+
+    // Runs `step` on the printer before anything prints on it, sets it up or
+    // reads it. A printer that exists runs it at once.
+    virtual void whenFirstUsed(std::function<void(Printer &)> step) { step(*this); }
 
     // Makes an item of the printers collection the current printer; fails
     // when there is no such item.

@@ -23,6 +23,8 @@ public:
     virtual ~PrinterCollection();
 
     virtual QList<PrinterDescription> printers() const = 0;
+    // Whether the collection holds no printer at all.
+    virtual bool isEmpty() const { return printers().isEmpty(); }
     // The system's default printer; empty when there is none.
     virtual QString defaultPrinterName() const = 0;
 };
@@ -35,5 +37,7 @@ public:
     static PrinterDescription pdfPrinter();
 
     QList<PrinterDescription> printers() const override;
+    // Never: "Print to PDF" is always there, so the answer needs no print server.
+    bool isEmpty() const override { return false; }
     QString defaultPrinterName() const override;
 };

@@ -5,6 +5,7 @@
 #include "components/clsrenewer.h"
 #include "components/componentfactory.h"
 #include "components/linkbutton.h"
+#include "components/updatedownload.h"
 #include "core/globals.h"
 #include "storage/testfiles.h"
 #include "support/localwebserver.h"
@@ -616,7 +617,8 @@ void TestHelp::realCompanyAtStartUp() {
 
 // A web address is read in the background: start-up answers from the copy
 // of an earlier download, here none, and is done before the server has even
-// been reached.
+// been reached. The download, and Qt's network classes with it, waits until
+// the window has been painted.
 void TestHelp::startUpDoesNotWaitForAnUnansweringServer() {
     LocalWebServer silent(LocalWebServer::Mode::Silent);
     QVERIFY(silent.isListening());
@@ -624,6 +626,8 @@ void TestHelp::startUpDoesNotWaitForAnUnansweringServer() {
         settingsFileOfTheNextStart(*m_dataHome),
         "[Addresses]\r\nUpdateInformation=" + silent.url().toString().toUtf8() + "\r\n"));
     Run run = start();
+    QCoreApplication::processEvents();
+    QVERIFY(QCoreApplication::instance()->findChildren<UpdateDownload *>().isEmpty());
     QCOMPARE(silent.connectionCount(), 0);
     QCOMPARE(run.messages->shown().size(), 0);
     QCOMPARE(run.form().mnuAbouts(frmTypeloom::CheckForUpdateEntry)->caption(),

@@ -215,11 +215,13 @@ void TestStartBinary::clientsComingAndGoingAllConnect() {
     }
 }
 
-// The first start saves the table of installed fonts; the next one starts
-// from it and leaves it as it is.
+// The first start saves the table of installed fonts and the window's faces
+// read from their files; the next one starts from both and leaves them as
+// they are.
 void TestStartBinary::windowAppearsUnderXvfb() {
     const QString table = m_home->filePath(QStringLiteral("cache/typeloom/fonts.table"));
-    QDateTime saved;
+    const QStringList saves{table, table + QStringLiteral(".window")};
+    QList<QDateTime> saved;
     for (int start = 0; start < 2; ++start) {
         QProcess program;
         const bool mapped = startProgram(program);
@@ -228,12 +230,14 @@ void TestStartBinary::windowAppearsUnderXvfb() {
         m_xvfb.terminate();
         m_xvfb.waitForFinished(kPatience);
         QVERIFY(mapped);
-        const QFileInfo file(table);
-        QVERIFY(file.size() > 0);
-        if (start == 0)
-            saved = file.lastModified();
-        else
-            QCOMPARE(file.lastModified(), saved);
+        for (qsizetype i = 0; i < saves.size(); ++i) {
+            const QFileInfo file(saves[i]);
+            QVERIFY2(file.size() > 0, qPrintable(saves[i]));
+            if (start == 0)
+                saved.append(file.lastModified());
+            else
+                QCOMPARE(file.lastModified(), saved[i]);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
+#include "core/atomicfile.h"
 #include "fontbackend/fontconfigcatalogue.h"
 #include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/fontconfiglibrary.h"
+#include "fontbackend/windowfacestore.h"
 #include "fontfixtures.h"
 #include "storage/testfiles.h"
 #include "support/programfonts.h"
@@ -26,11 +28,13 @@ private Q_SLOTS:
     void translatedNamesLeftOut();
     void lookupFindsEveryFaceOfAName();
     void lookupFoldsCaseAsFontconfigDoes();
+    void tableHoldsWhatFontconfigLoads();
     void savedTableStartsTheNextRun();
     void outdatedTableIsBuiltAgain_data();
     void outdatedTableIsBuiltAgain();
     void unsavableTableLeavesTheFontsListed();
     void unreadableTableIsSaidAndReplaced();
+    void savedWindowFacesAreTheFilesOwn();
 
 private:
     QList<FontFamilyRecord> m_families;
@@ -226,6 +230,49 @@ void compareSets(FontconfigLibrary &a, FontconfigLibrary &b) {
 // The first start builds the table from fontconfig and saves it; the next one
 // reads it back and lists and finds the same fonts, without fontconfig loading
 // its cache of every face.
+// Built from one parse of the configuration, the table holds the faces that
+// fontconfig's own loading of the set holds, and stamps every folder it read.
+void TestFontconfigCatalogue::tableHoldsWhatFontconfigLoads() {
+    // A font in a folder below a configured one, and an empty folder below that.
+    const QDir nested(ProgramFonts::instance().folder() + QStringLiteral("/nested"));
+    QVERIFY(nested.mkpath(QStringLiteral("empty")));
+    const auto removeNested = qScopeGuard([nested] { QDir(nested).removeRecursively(); });
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                        nested.filePath(QStringLiteral("nested.ttf"))));
+    QTemporaryDir cache;
+    const FontconfigLibrary library(tableIn(cache));
+    QVERIFY(!library.startedFromSavedTable());
+    const fc::ConfigPtr whole(FcInitLoadConfigAndFonts());
+    QVERIFY(whole);
+    QSet<QString> loaded;
+    const FcFontSet *fonts = FcConfigGetFonts(whole.get(), FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        int index = 0;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        loaded.insert(fc::stringOf(fonts->fonts[i], FC_FILE) + u'#' + QString::number(index));
+    }
+    QSet<QString> listed;
+    const FaceTable &table = library.faces();
+    for (qsizetype face = 0; face < table.size(); ++face)
+        listed.insert(QString::fromUtf8(table.file(face)) + u'#' +
+                      QString::number(table.index(face)));
+    QVERIFY(loaded.contains(nested.filePath(QStringLiteral("nested.ttf")) + QStringLiteral("#0")));
+    QCOMPARE(listed, loaded);
+
+    QSet<QByteArray> stamped;
+    for (const PathStamp &stamp : table.stamps())
+        stamped.insert(stamp.path);
+    const fc::StrListPtr folders(FcConfigGetFontDirs(whole.get()));
+    int count = 0;
+    while (const FcChar8 *folder = FcStrListNext(folders.get())) {
+        ++count;
+        QVERIFY2(stamped.contains(reinterpret_cast<const char *>(folder)),
+                 reinterpret_cast<const char *>(folder));
+    }
+    QVERIFY(stamped.contains(QFile::encodeName(nested.filePath(QStringLiteral("empty")))));
+    QVERIFY(count > 2);
+}
+
 void TestFontconfigCatalogue::savedTableStartsTheNextRun() {
     QTemporaryDir cache;
     FontconfigLibrary first(tableIn(cache));
@@ -379,6 +426,60 @@ void TestFontconfigCatalogue::translatedNamesLeftOut() {
         FcPatternAddString(face.get(), FC_FAMILYLANG,
                            reinterpret_cast<const FcChar8 *>(language.toUtf8().constData()));
     QCOMPARE(listedFamilyNames(face.get()), listed);
+}
+
+// The window's faces come back from their store as fontconfig read them from
+// their files; a store of another choice, cut off, or whose files changed
+// gives nothing.
+void TestFontconfigCatalogue::savedWindowFacesAreTheFilesOwn() {
+    const FontconfigLibrary &library = ProgramFonts::instance().fonts().library();
+    QList<FcPattern *> faces;
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")})
+        faces += library.facesOf(family);
+    QVERIFY(faces.size() > 8);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("window"));
+    const WindowFaceStore store(file);
+    const QByteArray choice = WindowFaceStore::choiceOf(library.faces(), {"DejaVu Sans"});
+    QCOMPARE_NE(choice, WindowFaceStore::choiceOf(library.faces(), {"Liberation Sans"}));
+    store.write(choice, faces);
+
+    const std::optional<std::vector<fc::PatternPtr>> saved = store.read(choice);
+    QVERIFY(saved);
+    QCOMPARE(qsizetype(saved->size()), faces.size());
+    for (qsizetype i = 0; i < faces.size(); ++i)
+        QVERIFY2(FcPatternEqual(faces[i], (*saved)[size_t(i)].get()),
+                 qPrintable(fc::stringOf(faces[i], FC_FILE)));
+    QVERIFY(!store.read(choice + "0"));
+
+    QFile bytes(file);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    const QByteArray whole = bytes.readAll();
+    bytes.close();
+    for (qsizetype end = whole.indexOf('\n'); end + 1 < whole.size();
+         end = whole.indexOf('\n', end + 1)) {
+        for (const qsizetype cut : {end, end + 1}) {
+            QVERIFY(writeFileAtomically(file, whole.left(cut)));
+            QVERIFY2(!store.read(choice), qPrintable(QString::number(cut)));
+        }
+    }
+
+    // A face file written again in place keeps its folder's time.
+    const QString copy = folder.filePath(QStringLiteral("copy.ttf"));
+    QVERIFY(QFile::copy(fc::stringOf(faces.first(), FC_FILE), copy));
+    int count = 0;
+    const fc::PatternPtr copied(
+        FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(QFile::encodeName(copy).constData()), 0,
+                        nullptr, &count));
+    QVERIFY(copied);
+    store.write(choice, {copied.get()});
+    QVERIFY(store.read(choice));
+    QFile touched(copy);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                QFileDevice::FileModificationTime));
+    touched.close();
+    QVERIFY(!store.read(choice));
 }
 
 #include "tst_fontconfigcatalogue.moc"

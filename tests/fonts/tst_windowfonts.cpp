@@ -64,6 +64,14 @@ void TestWindowFonts::qtKnowsOnlyTheWindowFaces() {
         QVERIFY2(qtKnows(family), qPrintable(family));
     for (const QString &family : QStringList{"DejaVu Sans Mono", "Webdings", "C059", "Lucida"})
         QVERIFY2(!qtKnows(family), qPrintable(family));
+    // Of the window's families, only the faces the window draws.
+    const auto stylesOf = [](const QString &family) {
+        QStringList styles = QFontDatabase::styles(family);
+        styles.sort();
+        return styles;
+    };
+    QCOMPARE(stylesOf(QStringLiteral("DejaVu Sans")), QStringList({"Bold", "Book"}));
+    QCOMPARE(stylesOf(QStringLiteral("Liberation Sans")), QStringList({"Bold", "Regular"}));
 }
 
 void TestWindowFonts::unseenFamilyPreviewsMapsAndCopies_data() {

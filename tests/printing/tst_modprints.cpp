@@ -1,6 +1,7 @@
 #include "components/clsprintersetup.h"
 #include "components/componentfactory.h"
 #include "core/globals.h"
+#include "printing/deferredprinter.h"
 #include "printing/modprints.h"
 #include "support/fakeprinters.h"
 #include "support/recordingprinter.h"
@@ -18,6 +19,7 @@ struct Memory {
     qint32 orientation = 2, duplex = 0, printQuality = 300;
     qint32 dialogAnswer = 0;
     int dialogs = 0;
+    int recalls = 0;
     QString exeName, settingsFile;
 };
 
@@ -35,6 +37,7 @@ public:
                                 qint16 &colorMode, qint16 &copies, qint32 &orientation,
                                 qint32 &duplex, qint32 &printQuality, QString &,
                                 QString &) override {
+        ++m_memory.recalls;
         if (m_memory.result > -1) {
             printerIndex = m_memory.index;
             paperBin = m_memory.paperBin;
@@ -112,6 +115,29 @@ private Q_SLOTS:
         printer.printerCount = 2;
         modPrints::ApplyProgramPrinter(printer);
         QCOMPARE(printer.calls, calls);
+
+        // Put back on a printer made at its first use, the same choice
+        // reaches it before that use, and the component is asked only then.
+        m_memory.recalls = 0;
+        RecordingPrinter *made = nullptr;
+        DeferredPrinter deferred([&made] {
+            auto recording = std::make_unique<RecordingPrinter>(11000, 15000);
+            recording->printerCount = 2;
+            made = recording.get();
+            return recording;
+        });
+        deferred.whenFirstUsed(modPrints::ApplyProgramPrinter);
+        QVERIFY(!deferred.isMade());
+        QCOMPARE(m_memory.recalls, 0);
+        QCOMPARE(deferred.DeviceName(), QStringLiteral("Recorder"));
+        QVERIFY(made);
+        QCOMPARE(made->calls, calls);
+        QCOMPARE(m_memory.recalls, 1);
+        // Once made, a step runs at once, and the first ones never again.
+        deferred.whenFirstUsed([](Printer &p) { (void)p.setScaleMode(1); });
+        (void)deferred.ScaleWidth();
+        QCOMPARE(made->calls, calls + QStringList{QStringLiteral("ScaleMode 1")});
+        QCOMPARE(m_memory.recalls, 1);
     }
 
     void nothingRememberedOrNoComponentChangesNothing() {

@@ -149,6 +149,51 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // Start-up shows the window without asking the print server; the
+    // remembered printer is put back before the first use of any kind.
+    void printServerWaitsForFirstUse_data() {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("read") << QStringLiteral("read");
+        QTest::newRow("print") << QStringLiteral("print");
+        QTest::newRow("printer setup") << QStringLiteral("setup");
+    }
+    void printServerWaitsForFirstUse() {
+        QFETCH(QString, use);
+        const QList<PrinterDescription> printers{CupsPrinterCollection::pdfPrinter()};
+        {
+            Run first(printers);
+            SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
+                SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
+                SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
+            });
+            first.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
+            QVERIFY(driver.wasShown());
+        }
+        Run run(printers);
+        run.form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&run.form()));
+        QVERIFY(run.form().mnuFiles(frmTypeloom::PrintEntry)->isEnabled());
+        QCOMPARE(run.app.printers().asked, 0);
+
+        if (use == QStringLiteral("read")) {
+            QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(2));
+        } else if (use == QStringLiteral("print")) {
+            // "&Print" follows the printer's orientation, landscape only if
+            // the remembered one was put back first.
+            run.app.pdfFileDialog().path = m_home.filePath(QStringLiteral("map.pdf"));
+            run.form().mnuFiles(frmTypeloom::PrintEntry)->action()->trigger();
+            QCOMPARE(run.app.pdfFileDialog().asked, 1);
+        } else {
+            SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
+                SetupDialogDriver::press(dialog, QDialogButtonBox::Cancel);
+            });
+            run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
+            QVERIFY(driver.wasShown());
+        }
+        QVERIFY(run.app.printers().asked > 0);
+        QCOMPARE(run.printer->setting(DeviceSetting::Orientation), qint16(2));
+    }
+
     void exitClosesTheWindow() {
         RecordedRun run;
         run.form().show();

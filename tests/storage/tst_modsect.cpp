@@ -148,6 +148,14 @@ void TestModSect::scrollValueFromSetting_data() {
     QTest::newRow("half rounds to even, down") << "12.5" << 2 << 80 << OptionalInt(12);
     QTest::newRow("half rounds to even, up") << "13.5" << 2 << 80 << OptionalInt(14);
     QTest::newRow("exponent") << "1e1" << 2 << 80 << OptionalInt(10);
+    QTest::newRow("signed exponent") << "140E-1" << 2 << 80 << OptionalInt(14);
+    QTest::newRow("point first") << ".5e2" << 2 << 80 << OptionalInt(50);
+    QTest::newRow("point last") << "14." << 2 << 80 << OptionalInt(14);
+    QTest::newRow("point alone") << "." << -5 << 80 << none;
+    QTest::newRow("exponent without digits") << "14e" << 2 << 80 << none;
+    QTest::newRow("exponent alone") << "e1" << 2 << 80 << none;
+    QTest::newRow("two signs") << "+-3" << -5 << 80 << none;
+    QTest::newRow("two points") << "1.2.3" << -5 << 80 << none;
     QTest::newRow("trailing text") << "14px" << 2 << 80 << none;
     QTest::newRow("inner blank") << "1 4" << 2 << 80 << none;
     QTest::newRow("hex is not decimal") << "0x10" << 2 << 80 << none;
@@ -156,6 +164,8 @@ void TestModSect::scrollValueFromSetting_data() {
     QTest::newRow("&h, blanks around") << " &h1a\t" << 2 << 80 << OptionalInt(26);
     QTest::newRow("&H without digits") << "&H" << 2 << 80 << none;
     QTest::newRow("&H, not a hex digit") << "&H1G" << 2 << 80 << none;
+    QTest::newRow("&H, signed digits") << "&H+1" << 2 << 80 << none;
+    QTest::newRow("&H, inner blank") << "&H 1" << 2 << 80 << none;
     QTest::newRow("sign before &H") << "-&H10" << -40000 << 40000 << none;
     // Up to four digits make a 16-bit pattern, up to eight a 32-bit one.
     QTest::newRow("&HFFFF") << "&HFFFF" << -40000 << 40000 << OptionalInt(-1);

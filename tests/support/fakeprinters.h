@@ -17,9 +17,21 @@ public:
                                      CupsPrinterCollection::pdfPrinterName());
     }
 
+    // How often the queues were asked for: each time, a real collection asks
+    // the print server.
+    mutable int asked = 0;
+
     void setPrinters(QList<PrinterDescription> printers) { m_printers = std::move(printers); }
-    QList<PrinterDescription> printers() const override { return m_printers; }
-    QString defaultPrinterName() const override { return m_default; }
+    QList<PrinterDescription> printers() const override {
+        ++asked;
+        return m_printers;
+    }
+    // Answered without the queues, as the real collection answers it.
+    bool isEmpty() const override { return m_printers.isEmpty(); }
+    QString defaultPrinterName() const override {
+        ++asked;
+        return m_default;
+    }
 
 private:
     QList<PrinterDescription> m_printers;

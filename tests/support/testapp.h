@@ -139,8 +139,8 @@ private:
         if (services.printer)
             return;
         if (options.qtPrinter)
-            services.printer = std::make_unique<QtPrinter>(
-                *services.printers, *services.pdfFileDialog, *services.installedFonts);
+            services.printer = Services::printerOver(*services.printers, *services.pdfFileDialog,
+                                                     *services.installedFonts);
         else
             services.printer = std::make_unique<RecordingPrinter>(11000, 15000);
     }

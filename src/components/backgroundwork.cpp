@@ -1,0 +1,22 @@
+#include "components/backgroundwork.h"
+
+namespace backgroundWork {
+namespace {
+Scheduler &scheduler() {
+    static Scheduler current;
+    return current;
+}
+} // namespace
+
+void setScheduler(Scheduler schedule) {
+    scheduler() = std::move(schedule);
+}
+
+void start(Work work) {
+    if (scheduler())
+        scheduler()(std::move(work));
+    else
+        work();
+}
+
+} // namespace backgroundWork
