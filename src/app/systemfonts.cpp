@@ -4,6 +4,8 @@
 #include "window/frmtypeloom.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -15,6 +17,12 @@ constexpr auto QtDefaultFamily = QLatin1StringView("Sans Serif");
 QString SystemFonts::fontTableFile() {
     return joinPath(joinPath(cacheHome(), QStringLiteral("typeloom")),
                     QStringLiteral("fonts.table"));
+}
+
+QString SystemFonts::windowFacesFileBeside(const QString &fontTable) {
+    if (fontTable.isEmpty())
+        return {};
+    return QFileInfo(fontTable).dir().filePath(QStringLiteral("windowfaces.table"));
 }
 
 void SystemFonts::installWindowFaces(const QStringList &scriptFaces) {

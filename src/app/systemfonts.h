@@ -12,11 +12,14 @@ public:
     // window's faces are read at every start.
     explicit SystemFonts(const QString &fontTable = {})
         : m_library(fontTable)
-        , m_qtFonts(m_library,
-                    fontTable.isEmpty() ? QString() : fontTable + QStringLiteral(".window")) {}
+        , m_qtFonts(m_library, windowFacesFileBeside(fontTable)) {}
     // Where the program keeps its table of installed faces: in the user's
     // cache folder, as it can always be built again.
     static QString fontTableFile();
+    // The window's faces are kept in the table's folder, under a name that
+    // cannot pass for one of the table's left temporaries (a dot and six
+    // letters after its name), which start-up removes.
+    static QString windowFacesFileBeside(const QString &fontTable);
     SystemFonts(const SystemFonts &) = delete;
     SystemFonts &operator=(const SystemFonts &) = delete;
 

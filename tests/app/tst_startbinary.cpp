@@ -1,3 +1,4 @@
+#include "app/systemfonts.h"
 #include "core/filelock.h"
 #include "storage/favoritesfile.h"
 #include "storage/modsect.h"
@@ -220,7 +221,7 @@ void TestStartBinary::clientsComingAndGoingAllConnect() {
 // they are.
 void TestStartBinary::windowAppearsUnderXvfb() {
     const QString table = m_home->filePath(QStringLiteral("cache/typeloom/fonts.table"));
-    const QStringList saves{table, table + QStringLiteral(".window")};
+    const QStringList saves{table, SystemFonts::windowFacesFileBeside(table)};
     QList<QDateTime> saved;
     for (int start = 0; start < 2; ++start) {
         QProcess program;
