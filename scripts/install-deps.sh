@@ -13,7 +13,7 @@ program_packages=(
 test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format clazy
-  xvfb xauth x11-utils openbox wmctrl
+  xvfb xauth x11-utils openbox wmctrl weston qt6-wayland
   fonts-wine xfonts-75dpi fonts-urw-base35
   cups printer-driver-cups-pdf poppler-utils
   xdotool dbus-daemon at-spi2-core python3-pyatspi
