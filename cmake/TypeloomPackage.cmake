@@ -33,4 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # faces from the Liberation fonts; without any of them the program still runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, ca-certificates, fonts-liberation2")
 
+# The install and cpack build only what their callers name: the program and
+# its data (scripts/package.sh and the README's install build those first),
+# not every test and benchmark, which by default they would build beforehand.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 include(CPack)
