@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Typeloom needs. With --program, only what it
-# takes to build and run the program; otherwise also what its tests,
-# benchmarks and fuzz harnesses need. Only missing packages are installed;
-# runs apt through sudo when not root.
+# Installs the Debian 12 packages Typeloom needs. Without arguments, all that
+# its tests, benchmarks and fuzz harnesses need too; otherwise what the program
+# needs, and with it:
+#   --program          nothing more: what it takes to build and run the program;
+#   --package          the tools that build its Debian package and check it;
+#   --virtual-display  an X server of its own, for a machine without a display.
+# Only missing packages are installed; runs apt through sudo when not root.
 set -euo pipefail
 
 program_packages=(
@@ -13,22 +16,35 @@ program_packages=(
   # Qt's own buttons in the user's language, and the face of the Japanese texts.
   qt6-translations-l10n fonts-noto-cjk
 )
+package_packages=(dpkg-dev file lintian)
+virtual_display_packages=(xvfb xauth)
 test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format clazy
-  xvfb xauth x11-utils openbox wmctrl
+  x11-utils openbox wmctrl weston qt6-wayland
   fonts-wine xfonts-75dpi fonts-urw-base35 fonts-noto-core fonts-dejavu-extra
   cups printer-driver-cups-pdf poppler-utils
   xdotool dbus-daemon at-spi2-core python3-pyatspi
-  desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream man-db librsvg2-bin reuse
 )
 
+usage() {
+  echo "usage: $0 [--program] [--package] [--virtual-display]" >&2
+  exit 2
+}
+
 packages=("${program_packages[@]}")
-case "${1:-}" in
-  --program) ;;
-  "") packages+=("${test_packages[@]}") ;;
-  *) echo "usage: $0 [--program]" >&2; exit 2 ;;
-esac
+if [ $# -eq 0 ]; then
+  packages+=("${package_packages[@]}" "${virtual_display_packages[@]}" "${test_packages[@]}")
+fi
+for argument in "$@"; do
+  case $argument in
+    --program) ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --virtual-display) packages+=("${virtual_display_packages[@]}") ;;
+    *) usage ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

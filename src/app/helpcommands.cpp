@@ -24,8 +24,7 @@ constexpr qint32 kDayCount = 365;
 constexpr qint16 kWebAddressShadowColor = 255;
 constexpr qint32 kWebAddressForeColor = 0xFF0000;
 constexpr qint32 kSplashMode = 1;
-// The first years of the rights line and of the company line.
-constexpr int kFirstProgramYear = 2012;
+// The first year of the company line.
 constexpr int kFirstCompanyYear = 2004;
 
 QString settingValue(const AddressSetting &setting) {
@@ -133,7 +132,8 @@ void HelpCommands::fillAbout(clsAbout &about, bool onLoad) const {
             companyValueOr(*company, &clsCompany::AuthorAddress, addresses::kAuthorMail);
     }
     about.MailToSubject = globals::sExeName;
-    about.ProgramCopyWrite = tr("Copyright © %1").arg(yearsUntilNow(kFirstProgramYear));
+    about.ProgramCopyWrite = tr("Copyright © %1").arg(yearsUntilNow(version::kFirstYear));
+    about.ProgramLicense = tr("License: %1").arg(QLatin1StringView(version::kLicenseName));
     about.TitleName = globals::sExeName;
     about.Versional = tr("Version: %1").arg(programVersionText());
     if (company)

@@ -71,6 +71,7 @@ AboutDialog::AboutDialog(const clsAbout &values, const QIcon &icon, QWidget *par
     heading->addWidget(titleLabel(values.TitleName, this));
     heading->addWidget(namedLabel(values.Versional, QStringLiteral("lblVersion"), this));
     heading->addWidget(namedLabel(values.ProgramCopyWrite, QStringLiteral("lblRights"), this));
+    heading->addWidget(namedLabel(values.ProgramLicense, QStringLiteral("lblLicense"), this));
 
     auto *top = new QHBoxLayout;
     top->addWidget(picture);

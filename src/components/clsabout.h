@@ -20,6 +20,8 @@ public:
     QString MailToAddress;
     QString MailToSubject;
     QString ProgramCopyWrite;
+    // The program's licence, shown on a line of its own below the rights.
+    QString ProgramLicense;
     QString TitleName;
     QString Versional;
     QString WebAddress;

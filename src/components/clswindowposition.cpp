@@ -104,8 +104,9 @@ const QScreen *screenHolding(const QRect &place) {
 // maximised size, which must not be taken for the restored size.
 class clsWindowPosition::FrameWatch : public QObject {
 public:
-    explicit FrameWatch(QWidget &window)
-        : m_window(&window) {
+    FrameWatch(QWidget &window, bool placesKnown)
+        : m_window(&window)
+        , m_placesKnown(placesKnown) {
         window.installEventFilter(this);
         if (isNormal(window.windowState()))
             note();
@@ -163,12 +164,15 @@ private:
         const QSize fitted = fittedSize(*m_window, m_window->size(), screen);
         if (fitted != m_window->size())
             m_window->resize(fitted);
+        if (!m_placesKnown)
+            return;
         const QPoint place = placeOnScreen(m_window->pos(), fitted + frame, screen);
         if (place != m_window->pos())
             m_window->move(place);
     }
 
     QPointer<QWidget> m_window;
+    const bool m_placesKnown;
     QPoint m_offset;
     bool m_fitPending = true;
 };
@@ -181,7 +185,7 @@ void clsWindowPosition::KeepPosition(QWidget &window, bool &restore, quint8, qui
                                      qint32, qint32) {
     if (restore) {
         m_placeAtStart = restorePosition(window, settingsFile);
-        m_frameWatch = std::make_unique<FrameWatch>(window);
+        m_frameWatch = std::make_unique<FrameWatch>(window, windowPlacesAreKnown());
     } else {
         m_saveError.clear();
         savePosition(window, settingsFile);
@@ -200,38 +204,54 @@ bool clsWindowPosition::isReachable(const QRect &place) {
     return false;
 }
 
+bool clsWindowPosition::windowPlacesAreKnown() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
 std::optional<clsWindowPosition::Place>
-clsWindowPosition::restorePosition(QWidget &window, const QString &settingsFile) {
+clsWindowPosition::restorePosition(QWidget &window, const QString &settingsFile) const {
     const std::optional<IniDocument> document = loadIniFile(settingsFile);
     if (!document)
         return std::nullopt;
-    const std::optional<int> left = intValue(*document, kLeft);
-    const std::optional<int> top = intValue(*document, kTop);
     const std::optional<int> width = intValue(*document, kWidth);
     const std::optional<int> height = intValue(*document, kHeight);
-    if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
+    if (!width || !height || *width <= 0 || *height <= 0)
         return std::nullopt;
+    const std::optional<int> left = intValue(*document, kLeft);
+    const std::optional<int> top = intValue(*document, kTop);
+    const std::optional<QPoint> place =
+        left && top ? std::optional(QPoint(*left, *top)) : std::nullopt;
+    const QSize savedSize(*width, *height);
 
+    if (windowPlacesAreKnown()) {
+        restorePlaceAndSize(window, place, savedSize);
+    } else {
+        const QScreen *screen =
+            window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        window.resize(fittedSize(window, savedSize, screen));
+    }
+    const bool maximized = intValue(*document, kMaximized).value_or(0) != 0;
+    if (maximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    return Place{place, savedSize, maximized};
+}
+
+void clsWindowPosition::restorePlaceAndSize(QWidget &window, const std::optional<QPoint> &place,
+                                            const QSize &savedSize) {
     // A saved size the screen cannot show would make a window larger than
     // the screen, or one the windowing system refuses outright.
-    const QPoint place(*left, *top);
-    const QSize savedSize(*width, *height);
-    const QScreen *screen = screenHolding(QRect(place, savedSize));
+    const QScreen *screen = place ? screenHolding(QRect(*place, savedSize)) : nullptr;
     const bool reachable =
-        screen && isReachable(QRect(place, fittedSize(window, savedSize, screen)));
+        screen && isReachable(QRect(*place, fittedSize(window, savedSize, screen)));
     // A place that is not restored leaves the window on the primary screen.
     if (!reachable)
         screen = QGuiApplication::primaryScreen();
     const QSize size = fittedSize(window, savedSize, screen);
     window.resize(size);
-    const QPoint start = reachable ? place : window.pos();
+    const QPoint start = reachable ? *place : window.pos();
     const QPoint kept = placeOnScreen(start, size + frameSize(window), screen);
     if (reachable || kept != start)
         window.move(kept);
-    const bool maximized = intValue(*document, kMaximized).value_or(0) != 0;
-    if (maximized)
-        window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    return Place{place, savedSize, maximized};
 }
 
 void clsWindowPosition::savePosition(const QWidget &window, const QString &settingsFile) {
@@ -245,10 +265,15 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
         place = window.normalGeometry().topLeft() - normalFrameOffset(window);
         size = window.normalGeometry().size();
     }
+    // Where the place the window reports is made up, the file's place stays.
+    const bool placeKnown = windowPlacesAreKnown();
+    const std::optional<QPoint> kept = placeKnown       ? std::optional(place)
+                                       : m_placeAtStart ? m_placeAtStart->place
+                                                        : std::nullopt;
 
     // A window that is where this run found it leaves the file alone, so a
     // place another copy saved meanwhile stays.
-    if (m_placeAtStart && *m_placeAtStart == Place{place, size, maximized})
+    if (m_placeAtStart && *m_placeAtStart == Place{kept, size, maximized})
         return;
     // Written into the file as it is now, under the lock that copies of the
     // program share, so that keys another copy saved meanwhile stay.
@@ -256,8 +281,10 @@ void clsWindowPosition::savePosition(const QWidget &window, const QString &setti
         settingsFile,
         [&](IniDocument &document) {
             const QString section = QString::fromLatin1(kSection);
-            document.setValue(section, QString(kLeft), QString::number(place.x()));
-            document.setValue(section, QString(kTop), QString::number(place.y()));
+            if (placeKnown) {
+                document.setValue(section, QString(kLeft), QString::number(place.x()));
+                document.setValue(section, QString(kTop), QString::number(place.y()));
+            }
             document.setValue(section, QString(kWidth), QString::number(size.width()));
             document.setValue(section, QString(kHeight), QString::number(size.height()));
             document.setValue(section, QString(kMaximized),

@@ -31,7 +31,8 @@ public:
     bool InIDE = false;
 
     // restore true: gives the window the place and size saved last time,
-    // each bounded as it is read. The size is limited to the available area
+    // each bounded as it is read. A size saved without a place (as under
+    // Wayland) is restored alone. The size is limited to the available area
     // of the screen that will hold the window, though never below the
     // window's minimum size; a window that fills that area in width or height
     // stands at its edge, so all of it is on the screen. A place from which
@@ -47,6 +48,10 @@ public:
     // restore put it: then the file keeps what it holds, which may be another
     // copy's newer place. The 8-bit and 32-bit flags are accepted
     // as the program passes them and carry no meaning here.
+    // Where the windowing system keeps window places to itself (Wayland),
+    // only the size and the maximised state are restored and saved: the
+    // compositor places the window, and the place saved in the file, under
+    // X for one, stays as it was.
     virtual void KeepPosition(QWidget &window, bool &restore, quint8, quint8, quint8, quint8,
                               const QString &exeName, const QString &settingsFile, qint32, qint32,
                               qint32, qint32);
@@ -58,19 +63,30 @@ public:
     // `place` lies on some screen for the user to grab it.
     static bool isReachable(const QRect &place);
 
+protected:
+    // Whether the program can read and set its window's place: not on
+    // Wayland, where it reads a made-up one.
+    virtual bool windowPlacesAreKnown() const;
+
 private:
     class FrameWatch;
 
-    // A window's normal place and size, and whether it is maximised.
+    // A window's normal place and size, and whether it is maximised; the
+    // place is missing where it is not known.
     struct Place {
-        QPoint place;
+        std::optional<QPoint> place;
         QSize size;
         bool maximized = false;
         bool operator==(const Place &) const = default;
     };
 
     // The place the file held, when there was a whole one to restore.
-    static std::optional<Place> restorePosition(QWidget &window, const QString &settingsFile);
+    std::optional<Place> restorePosition(QWidget &window, const QString &settingsFile) const;
+    // Puts the window at `place` when its title bar can be reached there,
+    // else leaves it where it is; sizes it to `savedSize` as the screen
+    // allows, and keeps it on that screen.
+    static void restorePlaceAndSize(QWidget &window, const std::optional<QPoint> &place,
+                                    const QSize &savedSize);
     void savePosition(const QWidget &window, const QString &settingsFile);
     // Where the frame of the window's normal geometry starts, relative to
     // that geometry's inner rectangle.

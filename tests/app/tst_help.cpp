@@ -95,6 +95,7 @@ public:
             {"MailToAddress", MailToAddress},
             {"MailToSubject", MailToSubject},
             {"ProgramCopyWrite", ProgramCopyWrite},
+            {"ProgramLicense", ProgramLicense},
             {"TitleName", TitleName},
             {"Versional", Versional},
             {"WebAddress", WebAddress},
@@ -455,16 +456,18 @@ void TestHelp::aboutBoxProperties() {
     run.choose(frmTypeloom::AboutEntry);
 
     const QString year = QString::number(run.app->clock().today().year());
-    QVariantMap values{{"AuthorCaption", "Author:"},
-                       {"SupportCaption", "Support:"},
-                       {"MailToSubject", "Typeloom"},
-                       {"ProgramCopyWrite", QString("Copyright © 2012–" + year)},
-                       {"TitleName", "Typeloom"},
-                       {"Versional", "Version: 3.8.0"},
-                       {"WebAddressShadowColor", 255},
-                       {"WebAddressForeColor", 16711680},
-                       {"YourCompanyName", QString("Corvane Software © 2004–" + year)},
-                       {"OnLoad", false}};
+    QVariantMap values{
+        {"AuthorCaption", "Author:"},
+        {"SupportCaption", "Support:"},
+        {"MailToSubject", "Typeloom"},
+        {"ProgramCopyWrite", QString("Copyright © 2012–" + year)},
+        {"ProgramLicense", "License: GNU General Public License, version 3 or later"},
+        {"TitleName", "Typeloom"},
+        {"Versional", "Version: 3.8.0"},
+        {"WebAddressShadowColor", 255},
+        {"WebAddressForeColor", 16711680},
+        {"YourCompanyName", QString("Corvane Software © 2004–" + year)},
+        {"OnLoad", false}};
     values.insert(expected);
     QCOMPARE(m_components.aboutValues, values);
 

@@ -89,6 +89,7 @@ void fillAbout(clsAbout &about, const QString &address) {
     about.MailToAddress = address.isEmpty() ? QString() : u"me@"_s + address;
     about.MailToSubject = u"Typeloom"_s;
     about.ProgramCopyWrite = u"Copyright © 2012–2026"_s;
+    about.ProgramLicense = u"License: GNU General Public License, version 3 or later"_s;
     about.TitleName = u"Typeloom"_s;
     about.Versional = u"Version: 3.8.0"_s;
     about.WebAddress = address.isEmpty() ? QString() : u"https://www."_s + address + u'/';
@@ -152,10 +153,12 @@ void TestNoticeDialogs::aboutShowsItsValues() {
     const AboutDialog dialog(about, QIcon());
 
     QCOMPARE(dialog.windowTitle(), u"About Typeloom"_s);
-    const QStringList texts{labelText(dialog, u"lblTitle"_s),   labelText(dialog, u"lblVersion"_s),
-                            labelText(dialog, u"lblRights"_s),  labelText(dialog, u"lblAuthor"_s),
-                            labelText(dialog, u"lblSupport"_s), labelText(dialog, u"lblCompany"_s)};
+    const QStringList texts{labelText(dialog, u"lblTitle"_s),  labelText(dialog, u"lblVersion"_s),
+                            labelText(dialog, u"lblRights"_s), labelText(dialog, u"lblLicense"_s),
+                            labelText(dialog, u"lblAuthor"_s), labelText(dialog, u"lblSupport"_s),
+                            labelText(dialog, u"lblCompany"_s)};
     QCOMPARE(texts, QStringList({u"Typeloom"_s, u"Version: 3.8.0"_s, u"Copyright © 2012–2026"_s,
+                                 u"License: GNU General Public License, version 3 or later"_s,
                                  u"Author:"_s, u"Support:"_s, u"Corvane Software © 2004–2026"_s}));
     QCOMPARE(dialog.authorLink()->text(), u"me@corvane.example"_s);
     QCOMPARE(dialog.supportLink()->text(), u"help@corvane.example"_s);

@@ -39,6 +39,13 @@ QByteArray positionSection(const QRect &place, int maximized = -1) {
     return section;
 }
 
+// A keeper on a windowing system that keeps window places to itself, as
+// Wayland does: the place a window reports there is made up.
+class PlacelessKeeper : public clsWindowPosition {
+protected:
+    bool windowPlacesAreKnown() const override { return false; }
+};
+
 } // namespace
 
 class TestWindowPosition : public QObject {
@@ -58,6 +65,8 @@ private Q_SLOTS:
     void placeSurvivesARun();
     void placeLeftAsFoundKeepsAnotherCopysPlace();
     void failedSaveSaysWhy();
+    void placelessRunKeepsTheSavedPlace_data();
+    void placelessRunKeepsTheSavedPlace();
 
 private:
     QString settingsFile() const { return m_dir->filePath(QStringLiteral("Settings.ini")); }
@@ -141,8 +150,14 @@ void TestWindowPosition::restore_data() {
     QTest::newRow("no saved data") << QByteArray() << start << startSize;
     QTest::newRow("incomplete") << QByteArray("Left=10\r\nTop=10\r\nWidth=400\r\n") << start
                                 << startSize;
-    QTest::newRow("not numbers") << QByteArray("Left=a\r\nTop=10\r\nWidth=400\r\nHeight=300\r\n")
-                                 << start << startSize;
+    // A size saved without a place, or with one that is not a number, comes
+    // back alone.
+    QTest::newRow("place not a number")
+        << QByteArray("Left=a\r\nTop=10\r\nWidth=400\r\nHeight=300\r\n") << start << size;
+    QTest::newRow("size without a place")
+        << QByteArray("Width=400\r\nHeight=300\r\n") << start << size;
+    QTest::newRow("size not a number")
+        << QByteArray("Left=10\r\nTop=10\r\nWidth=a\r\nHeight=300\r\n") << start << startSize;
     QTest::newRow("zero size") << saved(QRect(origin, QSize(0, 300))) << start << startSize;
 
     const QRect onScreen(origin + QPoint(10, 20), size);
@@ -293,6 +308,60 @@ void TestWindowPosition::failedSaveSaysWhy() {
     keepPosition(*keeper, window, false, settingsFile());
     QCOMPARE(keeper->saveError(), QString());
     QVERIFY(testFiles::readBytes(settingsFile()).startsWith("[Window Position]"));
+}
+
+void TestWindowPosition::placelessRunKeepsTheSavedPlace_data() {
+    QTest::addColumn<bool>("placeSaved");
+    QTest::addColumn<QSize>("resizeTo"); // empty: left at the restored size
+    QTest::addColumn<bool>("maximize");
+
+    QTest::newRow("left as restored") << true << QSize() << false;
+    QTest::newRow("resized") << true << QSize(500, 350) << false;
+    QTest::newRow("maximised") << true << QSize() << true;
+    QTest::newRow("no place saved, resized") << false << QSize(500, 350) << false;
+}
+
+// A place saved where places are known (under X) survives a run where they
+// are not (under Wayland): that run restores and saves the size and the
+// maximised state, and leaves the place to the compositor and to the file.
+void TestWindowPosition::placelessRunKeepsTheSavedPlace() {
+    QFETCH(bool, placeSaved);
+    QFETCH(QSize, resizeTo);
+    QFETCH(bool, maximize);
+
+    const QRect saved(m_screen.topLeft() + QPoint(50, 60), QSize(400, 300));
+    const QByteArray sizeLines = "Width=" + QByteArray::number(saved.width()) +
+                                 "\r\nHeight=" + QByteArray::number(saved.height()) + "\r\n";
+    const QByteArray file =
+        placeSaved ? positionSection(saved, 0) : "[Window Position]\r\n" + sizeLines;
+    QVERIFY(testFiles::writeBytes(settingsFile(), file));
+
+    QWidget window;
+    window.resize(320, 240);
+    window.move(m_screen.topLeft());
+    PlacelessKeeper keeper;
+    keepPosition(keeper, window, true, settingsFile());
+    QCOMPARE(window.size(), saved.size());
+    QCOMPARE(window.pos(), m_screen.topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // What such a system reports of a shown window is no place of the user's.
+    window.move(m_screen.topLeft() + QPoint(3, 7));
+    if (resizeTo.isValid())
+        window.resize(resizeTo);
+    if (maximize)
+        window.showMaximized();
+    QTRY_COMPARE(window.isMaximized(), maximize);
+    keepPosition(keeper, window, false, settingsFile());
+
+    const QSize size = resizeTo.isValid() ? resizeTo : saved.size();
+    const QByteArray expected =
+        placeSaved ? positionSection({saved.topLeft(), size}, maximize ? 1 : 0)
+                   : "[Window Position]\r\nWidth=" + QByteArray::number(size.width()) +
+                         "\r\nHeight=" + QByteArray::number(size.height()) +
+                         "\r\nMaximized=" + QByteArray::number(maximize ? 1 : 0) + "\r\n";
+    QCOMPARE(testFiles::readBytes(settingsFile()), expected);
+    QCOMPARE(keeper.saveError(), QString());
 }
 
 int main(int argc, char **argv) {

@@ -2,6 +2,7 @@
 // Each pattern here reads a test's output once: a static copy would save nothing.
 #include "core/version.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +16,8 @@
 
 // What `cmake --install` puts under a prefix and what the Debian package
 // holds, checked with the desktop's own validators.
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr auto kAppId = QLatin1StringView(version::kApplicationId);
@@ -47,7 +50,9 @@ QStringList installedFiles() {
         QStringLiteral("share/applications/%1.desktop").arg(kAppId),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
-        QStringLiteral("share/man/man1/typeloom.1"),
+        QStringLiteral("share/man/man1/typeloom.1.gz"),
+        QStringLiteral("share/doc/typeloom/copyright"),
+        QStringLiteral("share/doc/typeloom/changelog.gz"),
     };
     for (int size : kIconSizes)
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
@@ -105,12 +110,16 @@ private Q_SLOTS:
     void metainfoIsValidAndDescribesTheRelease();
     void iconsHaveTheirThemeSizes();
     void manualPageRendersCleanly();
+    void changelogNamesThisRelease();
     void debianPackageComputesItsDependencies();
+    void debianPackagePassesLintian();
 
 private:
     QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
 
     QTemporaryDir m_prefix;
+    QTemporaryDir m_packages;
+    QString m_deb;
 };
 
 void TestInstall::initTestCase() {
@@ -119,6 +128,21 @@ void TestInstall::initTestCase() {
                             {QStringLiteral("--install"), QStringLiteral(TYPELOOM_BUILD_DIR),
                              QStringLiteral("--prefix"), m_prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
+
+    // The package of the same install, as scripts/package.sh makes it: its
+    // library dependencies computed from the binary, its files those of the
+    // install under /usr.
+    QVERIFY(m_packages.isValid());
+    const Run cpack =
+        run(QStringLiteral(TYPELOOM_CPACK_COMMAND),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_packages.path(),
+             QStringLiteral("--config"), QStringLiteral(TYPELOOM_BUILD_DIR "/CPackConfig.cmake")},
+            300000);
+    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
+    const QStringList debs =
+        QDir(m_packages.path()).entryList({QStringLiteral("typeloom_3.8.0_*.deb")});
+    QCOMPARE(debs.size(), 1);
+    m_deb = m_packages.filePath(debs.constFirst());
 }
 
 void TestInstall::installsEveryFile() {
@@ -168,6 +192,9 @@ void TestInstall::metainfoIsValidAndDescribesTheRelease() {
     QVERIFY(!info.isEmpty());
     QCOMPARE(info.value(QStringLiteral("component@type")), QStringLiteral("desktop-application"));
     QCOMPARE(info.value(QStringLiteral("component/id")), kAppId);
+    QCOMPARE(info.value(QStringLiteral("component/metadata_license")), QStringLiteral("CC0-1.0"));
+    QCOMPARE(info.value(QStringLiteral("component/project_license")),
+             QStringLiteral("GPL-3.0-or-later"));
     QCOMPARE(info.value(QStringLiteral("component/launchable")),
              QStringLiteral("%1.desktop").arg(kAppId));
     QVERIFY(!info.value(QStringLiteral("component/summary")).isEmpty());
@@ -200,54 +227,97 @@ void TestInstall::manualPageRendersCleanly() {
     const Run man =
         run(QStringLiteral("man"),
             {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-             QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/typeloom.1"))});
+             QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/typeloom.1.gz"))});
     QVERIFY2(man.exitCode == 0, qPrintable(man.err));
     QVERIFY2(man.err.isEmpty(), qPrintable(man.err));
     QVERIFY(man.out.contains(QLatin1String("--version")));
+    QVERIFY(man.out.simplified().contains(
+        QLatin1String("GNU General Public License, version 3 or later")));
 }
 
-// The package of the same install, as `cmake --build build --target package`
-// makes it: its library dependencies computed from the binary, its files those
-// of the install under /usr.
-void TestInstall::debianPackageComputesItsDependencies() {
-    QTemporaryDir out;
-    QVERIFY(out.isValid());
-    const Run cpack =
-        run(QStringLiteral(TYPELOOM_CPACK_COMMAND),
-            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
-             QStringLiteral("--config"), QStringLiteral(TYPELOOM_BUILD_DIR "/CPackConfig.cmake")},
-            300000);
-    QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("typeloom_3.8.0_*.deb")});
-    QCOMPARE(debs.size(), 1);
-    const QString deb = out.filePath(debs.constFirst());
+// The newest entry is this version's, dated the day of its release, so a new
+// version cannot ship with an old changelog.
+void TestInstall::changelogNamesThisRelease() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString changelog = dir.filePath(QStringLiteral("changelog"));
+    const Run unpack =
+        run(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$1\" > \"$2\""), QStringLiteral("sh"),
+             installed(QStringLiteral("share/doc/typeloom/changelog.gz")), changelog});
+    QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.err));
+    const auto field = [&changelog](const char *name) {
+        return run(QStringLiteral("dpkg-parsechangelog"),
+                   {QStringLiteral("-l"), changelog, QStringLiteral("-S"), QLatin1String(name)})
+            .out.trimmed();
+    };
+    QCOMPARE(field("Source"), QStringLiteral("typeloom"));
+    QCOMPARE(field("Version"), QLatin1StringView(version::kVersionText));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(field("Timestamp").toLongLong(), Qt::UTC)
+                 .date()
+                 .toString(Qt::ISODate),
+             QStringLiteral(TYPELOOM_RELEASE_DATE_TEXT));
+    QCOMPARE(field("Maintainer"), QStringLiteral(TYPELOOM_MAINTAINER_TEXT));
+}
 
-    const Run info = run(QStringLiteral("dpkg-deb"),
-                         {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
-    QVERIFY2(info.exitCode == 0, qPrintable(info.err));
-    // The libraries it links, and the platform plug-ins Qt loads at run time.
-    for (const char *library : {"libc6", "libfontconfig1", "libqt6core6", "libqt6gui6",
-                                "libqt6widgets6", "qt6-qpa-plugins"}) {
-        const QRegularExpression named(
-            QStringLiteral("(^|, )%1( |,|$)")
-                .arg(QRegularExpression::escape(QLatin1String(library))));
-        QVERIFY2(info.out.contains(named),
-                 qPrintable(QLatin1String(library) + QStringLiteral(" in ") + info.out));
-    }
-    // Computed, so each library comes with its least version.
-    QVERIFY2(info.out.contains(QLatin1String("libqt6core6 (>=")), qPrintable(info.out));
+// Its dependencies: the libraries it links, computed with their least
+// versions, and what it loads or reads at run time, recommended.
+void TestInstall::debianPackageComputesItsDependencies() {
+    QVERIFY(!m_deb.isEmpty());
+    const auto field = [this](const char *name) {
+        const Run info = run(QStringLiteral("dpkg-deb"),
+                             {QStringLiteral("--field"), m_deb, QLatin1String(name)});
+        return info.exitCode == 0 ? info.out.trimmed() : QString();
+    };
+    const auto names = [](const QString &list, const char *package) {
+        return list.contains(
+            QRegularExpression(QStringLiteral("(^|, )%1( |,|$)")
+                                   .arg(QRegularExpression::escape(QLatin1String(package)))));
+    };
+    const QString depends = field("Depends");
+    for (const char *library :
+         {"libc6", "libfontconfig1", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+        QVERIFY2(names(depends, library), qPrintable(QLatin1String(library) + u" in "_s + depends));
+    QVERIFY2(depends.contains(QLatin1String("libqt6core6 (>=")), qPrintable(depends));
+    // It holds only the VNC and TUIO plug-ins, which the program never uses.
+    QVERIFY2(!names(depends, "qt6-qpa-plugins"), qPrintable(depends));
+    const QString recommends = field("Recommends");
+    for (const char *package : {"qt6-wayland", "ca-certificates", "fonts-liberation2"})
+        QVERIFY2(names(recommends, package),
+                 qPrintable(QLatin1String(package) + u" in "_s + recommends));
+    QCOMPARE(field("Maintainer"), QStringLiteral(TYPELOOM_MAINTAINER_TEXT));
 
     // What `apt install ./typeloom_*.deb` would do on this system.
     const Run apt = run(QStringLiteral("apt-get"),
-                        {QStringLiteral("install"), QStringLiteral("--simulate"), deb});
+                        {QStringLiteral("install"), QStringLiteral("--simulate"), m_deb});
     QVERIFY2(apt.exitCode == 0, qPrintable(apt.out + apt.err));
     QVERIFY2(apt.out.contains(QLatin1String("Inst typeloom (3.8.0")), qPrintable(apt.out));
 
-    const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb});
     QVERIFY2(contents.exitCode == 0, qPrintable(contents.err));
     for (const QString &file : installedFiles())
         QVERIFY2(contents.out.contains(QStringLiteral("./usr/") + file + QLatin1Char('\n')),
                  qPrintable(file));
+}
+
+// Debian's own check of a package, at its strictest: no error and no
+// warning. Its remaining notes are shown in the test's output.
+void TestInstall::debianPackagePassesLintian() {
+#ifdef TYPELOOM_SANITIZED_BUILD
+    QSKIP("A package is built without the sanitizers, which leave out the hardening");
+#endif
+    QVERIFY(!m_deb.isEmpty());
+    const Run lintian = run(QStringLiteral("lintian"),
+                            {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
+                             QStringLiteral("--fail-on"), QStringLiteral("error,warning"), m_deb},
+                            300000);
+    const QStringList tags = lintian.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &tag : tags)
+        qInfo("%s", qPrintable(tag));
+    QVERIFY2(lintian.exitCode == 0, qPrintable(lintian.out + lintian.err));
+    for (const QString &tag : tags)
+        QVERIFY2(!tag.startsWith(QLatin1String("E: ")) && !tag.startsWith(QLatin1String("W: ")),
+                 qPrintable(tag));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -1,7 +1,7 @@
-// Runs the README's commands, scripts/run.sh and scripts/test.sh, with the
-// system tools they call (dpkg-query, apt-get, sudo, cmake, ctest and the
-// built programs) replaced by stand-ins that only write down how they were
-// called.
+// Runs the README's commands, scripts/run.sh, scripts/package.sh and
+// scripts/test.sh, with the system tools they call (dpkg-query, apt-get, sudo,
+// cmake, cpack, ctest, lintian, xvfb-run and the built programs) replaced by
+// stand-ins that only write down how they were called.
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,10 @@ QStringList programPackages() {
     return {u"build-essential"_s, u"cmake"_s, u"qt6-base-dev"_s, u"libfontconfig-dev"_s,
             u"fonts-liberation2"_s};
 }
+// Packages that build the Debian package and check it.
+QStringList packagingPackages() {
+    return {u"dpkg-dev"_s, u"file"_s, u"lintian"_s};
+}
 
 bool writeScript(const QString &path, const QByteArray &body) {
     QFile file(path);
@@ -40,13 +44,18 @@ class TestScripts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void runInstallsAndBuildsOnlyTheProgram_data();
     void runInstallsAndBuildsOnlyTheProgram();
+    void packageBuildsAndChecksTheDebianPackage_data();
+    void packageBuildsAndChecksTheDebianPackage();
     void testInstallsAndBuildsEverything();
 
 private:
-    // Runs the script with the stand-ins first on PATH; the calls they saw,
-    // one a line.
-    QStringList run(const QString &script, const QStringList &arguments = {});
+    // Runs the script with the stand-ins first on PATH and the variables of
+    // `session` (empty values are removed); the calls the stand-ins saw, one
+    // a line, or nothing when the script failed.
+    QStringList run(const QString &script, const QStringList &arguments = {},
+                    const QHash<QString, QString> &session = {});
     QStringList installedPackages(const QStringList &calls) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -62,15 +71,28 @@ void TestScripts::init() {
     // Every package reads as missing, so the scripts ask for all they need.
     QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/dpkg-query")), "exit 1\n"));
     QVERIFY(writeScript(m_dir->filePath(QStringLiteral("bin/sudo")), "exec \"$@\"\n"));
-    for (const QString &tool : {u"apt-get"_s, u"cmake"_s, u"ctest"_s})
+    for (const QString &tool : {u"apt-get"_s, u"cmake"_s, u"ctest"_s, u"xvfb-run"_s})
         QVERIFY(writeScript(m_dir->filePath(u"bin/"_s + tool), log));
+    // cpack leaves its package in the folder it runs in; lintian's verdict
+    // is the one the test asks for.
+    QVERIFY(writeScript(m_dir->filePath(u"bin/cpack"_s),
+                        log + "echo \"in $PWD\" >> \"$CALLS\"\n: > typeloom_3.8.0_amd64.deb\n"));
+    QVERIFY(
+        writeScript(m_dir->filePath(u"bin/lintian"_s), log + "exit \"${LINTIAN_STATUS:-0}\"\n"));
     for (const QString &built : {u"build/src/typeloom"_s, u"fuzz/fuzz_inidocument"_s,
                                  u"fuzz/fuzz_favorites"_s, u"fuzz/fuzz_facetable"_s})
         QVERIFY(writeScript(m_dir->filePath(built), log));
 }
 
-QStringList TestScripts::run(const QString &script, const QStringList &arguments) {
+QStringList TestScripts::run(const QString &script, const QStringList &arguments,
+                             const QHash<QString, QString> &session) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = session.cbegin(); it != session.cend(); ++it) {
+        if (it.value().isEmpty())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
     env.insert(QStringLiteral("PATH"),
                m_dir->filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
     env.insert(QStringLiteral("CALLS"), m_dir->filePath(QStringLiteral("calls")));
@@ -100,19 +122,79 @@ QStringList TestScripts::installedPackages(const QStringList &calls) const {
     return {};
 }
 
+void TestScripts::runInstallsAndBuildsOnlyTheProgram_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<bool>("virtualDisplay");
+
+    QTest::newRow("X session") << u":0"_s << QString() << false;
+    QTest::newRow("Wayland session") << QString() << u"wayland-0"_s << false;
+    // Without a session the program runs on an X server of its own.
+    QTest::newRow("no session") << QString() << QString() << true;
+}
+
 void TestScripts::runInstallsAndBuildsOnlyTheProgram() {
-    const QStringList calls = run(QStringLiteral("run.sh"), {QStringLiteral("--an-argument")});
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(bool, virtualDisplay);
+
+    const QStringList calls =
+        run(QStringLiteral("run.sh"), {QStringLiteral("--an-argument")},
+            {{u"DISPLAY"_s, display}, {u"WAYLAND_DISPLAY"_s, waylandDisplay}});
     QVERIFY(!calls.isEmpty());
     const QStringList packages = installedPackages(calls);
     for (const QString &package : programPackages())
+        QVERIFY2(packages.contains(package), qPrintable(package));
+    for (const QString &package : testOnlyPackages() + packagingPackages())
+        QVERIFY2(packages.contains(package) == (virtualDisplay && package == u"xvfb"_s),
+                 qPrintable(package));
+    QCOMPARE(packages.contains(u"xauth"_s), virtualDisplay);
+
+    const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
+    QCOMPARE(builds.size(), 1);
+    QVERIFY2(builds.first().endsWith(QLatin1String("--target typeloom")), qPrintable(builds[0]));
+    const QString program = m_dir->filePath(u"build/src/typeloom"_s);
+    if (virtualDisplay)
+        QCOMPARE(calls.last(), u"xvfb-run -a "_s + program + u" --an-argument"_s);
+    else
+        QCOMPARE(calls.last(), QStringLiteral("typeloom --an-argument"));
+}
+
+void TestScripts::packageBuildsAndChecksTheDebianPackage_data() {
+    QTest::addColumn<int>("lintianStatus");
+    QTest::newRow("lintian content") << 0;
+    QTest::newRow("lintian finds a fault") << 1;
+}
+
+// Only the program and its data are built for the package, which lintian
+// then checks at its strictest; a fault it finds fails the command.
+void TestScripts::packageBuildsAndChecksTheDebianPackage() {
+    QFETCH(int, lintianStatus);
+
+    const QString build = m_dir->filePath(u"build"_s);
+    // An older package in the folder must not be taken for the new one.
+    QVERIFY(writeScript(build + u"/typeloom_3.7.0_amd64.deb"_s, ""));
+    const QStringList calls = run(QStringLiteral("package.sh"), {},
+                                  {{u"LINTIAN_STATUS"_s, QString::number(lintianStatus)}});
+    if (lintianStatus != 0) {
+        QVERIFY(calls.isEmpty());
+        return;
+    }
+    QVERIFY(!calls.isEmpty());
+    const QStringList packages = installedPackages(calls);
+    for (const QString &package : programPackages() + packagingPackages())
         QVERIFY2(packages.contains(package), qPrintable(package));
     for (const QString &package : testOnlyPackages())
         QVERIFY2(!packages.contains(package), qPrintable(package));
 
     const QStringList builds = calls.filter(QStringLiteral("cmake --build"));
     QCOMPARE(builds.size(), 1);
-    QVERIFY2(builds.first().endsWith(QLatin1String("--target typeloom")), qPrintable(builds[0]));
-    QCOMPARE(calls.last(), QStringLiteral("typeloom --an-argument"));
+    QVERIFY2(builds.first().endsWith(QLatin1String("--target typeloom --target typeloom_data")),
+             qPrintable(builds[0]));
+    const QString deb = build + u"/typeloom_3.8.0_amd64.deb"_s;
+    QCOMPARE(calls.mid(calls.indexOf(u"cpack -G DEB"_s)),
+             QStringList({u"cpack -G DEB"_s, u"in "_s + build,
+                          u"lintian --pedantic --display-info --fail-on error,warning "_s + deb}));
 }
 
 void TestScripts::testInstallsAndBuildsEverything() {
