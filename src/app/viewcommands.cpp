@@ -43,7 +43,8 @@ void ViewCommands::onCmdOKCClick(int index) {
         m_clipboard.CopySelectedChar();
         break;
     case frmTypeloom::PrintMapButton:
-        m_printer.PrintChrMap(kPortrait);
+        // The map of the family the view shows.
+        m_printer.PrintChrMap(m_form.lstChrs->font().family(), kPortrait);
         break;
     default:
         break;

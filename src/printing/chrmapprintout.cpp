@@ -4,7 +4,6 @@
 #include "core/globals.h"
 #include "printing/int16arithmetic.h"
 #include "printing/printer.h"
-#include "window/frmtypeloom.h"
 #include "window/messagebox.h"
 
 #include <QCoreApplication>
@@ -53,10 +52,11 @@ QString errorTitle() {
 // through step(), which asks the user how to go on: false means Abort.
 class MapRun {
 public:
-    MapRun(frmTypeloom &form, Printer &printer, MessageBox &messageBox)
-        : m_form(form)
+    MapRun(QWidget &parent, Printer &printer, MessageBox &messageBox, const QString &family)
+        : m_parent(parent)
         , m_printer(printer)
-        , m_messageBox(messageBox) {}
+        , m_messageBox(messageBox)
+        , m_family(family) {}
 
     void print(qint16 layout);
 
@@ -72,16 +72,16 @@ private:
     bool finish();
     void abort();
 
-    QString lstChrsFontName() const { return m_form.lstChrs->font().family(); }
     static Step setWhole(double value, qint16 &target) {
         return [value, &target] { return int16::wholeNumber(value, target); };
     }
     Step setCurrentX(qint16 a, qint16 b);
     Step setCurrentY(qint16 a, qint16 b);
 
-    frmTypeloom &m_form;
+    QWidget &m_parent;
     Printer &m_printer;
     MessageBox &m_messageBox;
+    const QString m_family;
 
     QString m_savedFont;
     QString m_mapFont;
@@ -104,7 +104,7 @@ bool MapRun::step(const Step &work) {
         if (status.isDone())
             return true;
         const MessageBox::Answer answer =
-            m_messageBox.show(&m_form, status.text(), MessageBox::Buttons::AbortRetryIgnore,
+            m_messageBox.show(&m_parent, status.text(), MessageBox::Buttons::AbortRetryIgnore,
                               MessageBox::Icon::Warning, errorTitle());
         if (answer == MessageBox::Answer::Abort)
             return false;
@@ -149,7 +149,7 @@ bool MapRun::start(qint16 layout) {
     if (!step([&] { return m_printer.setSetting(DeviceSetting::Orientation, orientation); }))
         return false;
     m_savedFont = m_printer.FontName();
-    m_mapFont = lstChrsFontName();
+    m_mapFont = m_family;
     if (!step(setWhole(m_printer.ScaleWidth() / 2, m_halfWidth)))
         return false;
     if (m_mapFont.isEmpty())
@@ -245,7 +245,7 @@ bool MapRun::pageBreak(qint16 &code) {
     m_printer.setCurrentY(m_y);
     if (!step(setWhole(m_printer.ScaleWidth() / 2, m_halfWidth)))
         return false;
-    m_mapFont = lstChrsFontName();
+    m_mapFont = m_family;
     m_labelFont = ChrMapPrintout::LabelFontName();
     return headingBlock(kLaterHeadingTop);
 }
@@ -262,19 +262,19 @@ void MapRun::abort() {
     // a failure to send it is only told, not offered for a retry.
     const PrinterStatus ended = m_printer.EndDoc();
     if (!ended.isDone())
-        m_messageBox.show(&m_form, ended.text(), MessageBox::Buttons::Ok, MessageBox::Icon::Warning,
-                          errorTitle());
+        m_messageBox.show(&m_parent, ended.text(), MessageBox::Buttons::Ok,
+                          MessageBox::Icon::Warning, errorTitle());
 }
 
 } // namespace
 
-ChrMapPrintout::ChrMapPrintout(frmTypeloom &form, Printer &printer, MessageBox &messageBox)
-    : m_form(form)
+ChrMapPrintout::ChrMapPrintout(QWidget &parent, Printer &printer, MessageBox &messageBox)
+    : m_parent(parent)
     , m_printer(printer)
     , m_messageBox(messageBox) {}
 
-void ChrMapPrintout::PrintChrMap(qint16 layout) {
-    MapRun(m_form, m_printer, m_messageBox).print(layout);
+void ChrMapPrintout::PrintChrMap(const QString &family, qint16 layout) {
+    MapRun(m_parent, m_printer, m_messageBox, family).print(layout);
 }
 
 QString ChrMapPrintout::LabelFontName() {

@@ -45,13 +45,14 @@ void PrintCommands::onMnuFilesClick(int index) {
 }
 
 void PrintCommands::PrintSelectedFontMap(qint16 layout) {
+    const QString family = m_form.lblS->font().family();
     ListBox *list = m_form.lstChrs;
     list->clear();
     QFont font = list->font();
-    font.setFamily(m_form.lblS->font().family());
+    font.setFamily(family);
     font.setItalic(false);
     font.setBold(false);
     list->setFont(font);
     if (layout == kPortraitLayout || layout == kLandscapeLayout)
-        m_chrMap.PrintChrMap(layout);
+        m_chrMap.PrintChrMap(family, layout);
 }
