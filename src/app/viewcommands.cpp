@@ -8,10 +8,6 @@
 
 using namespace Typeloom;
 
-namespace {
-constexpr qint16 kPortrait = 0;
-} // namespace
-
 ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,
                            CategoryController &categories, ClipboardCommands &clipboard,
                            ChrMapPrinter &printer, QObject *parent)
@@ -44,7 +40,7 @@ void ViewCommands::onCmdOKCClick(int index) {
         break;
     case frmTypeloom::PrintMapButton:
         // The map of the family the view shows.
-        m_printer.PrintChrMap(m_form.lstChrs->font().family(), kPortrait);
+        m_printer.PrintChrMap(m_form.lstChrs->font().family(), ChrMapPrinter::kPortraitLayout);
         break;
     default:
         break;

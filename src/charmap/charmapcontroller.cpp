@@ -3,6 +3,7 @@
 #include "charmap/charmapdelegate.h"
 #include "core/codepage.h"
 #include "core/keystroke.h"
+#include "core/mapcodes.h"
 #include "core/mapsize.h"
 #include "fontbackend/glyphcoverage.h"
 #include "window/frmtypeloom.h"
@@ -10,12 +11,6 @@
 #include <QRawFont>
 
 using namespace Typeloom;
-
-namespace {
-// The map holds the printable 8-bit codes; an item's index is its code minus 32.
-constexpr int kFirstCode = 32;
-constexpr int kLastCode = 255;
-} // namespace
 
 CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
@@ -25,8 +20,8 @@ CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     // Each item is spoken by its character's name and the keystroke that
     // types it, and explains its code point and the Linux desktop's entry.
     m_form.lstChrs->setItemDescriber([](int row, const QString &) {
-        return ItemDescription{charMapItemName(row + kFirstCode),
-                               charMapItemDescription(row + kFirstCode)};
+        return ItemDescription{charMapItemName(row + kFirstMapCode),
+                               charMapItemDescription(row + kFirstMapCode)};
     });
     connect(m_form.lstChrs, &ListBox::clickRaised, this, &CharMapController::showKeystrokeHint);
     // Scroll as well as Change, so the map follows the thumb while it is dragged.
@@ -81,14 +76,14 @@ void CharMapController::fillMap() {
     m_delegate->setMapFont(list->font());
 
     QStringList characters;
-    characters.reserve(kLastCode - kFirstCode + 1);
-    for (int code = kFirstCode; code <= kLastCode; ++code)
+    characters.reserve(kMapCodeCount);
+    for (int code = kFirstMapCode; code <= kLastMapCode; ++code)
         characters.append(charOfCode(code));
     list->addItems(characters);
 }
 
 void CharMapController::showKeystrokeHint() {
-    const int code = m_form.lstChrs->listIndex() + kFirstCode;
+    const int code = m_form.lstChrs->listIndex() + kFirstMapCode;
     const QString caption = keystrokeCaption(code);
     if (!caption.isEmpty())
         m_form.setWindowTitle(caption);

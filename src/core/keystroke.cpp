@@ -1,17 +1,11 @@
 #include "core/keystroke.h"
 
 #include "core/codepage.h"
+#include "core/mapcodes.h"
 #include "core/unicodename.h"
 
-namespace {
-// The codes that the character map holds.
-bool isMapCode(int code) {
-    return code >= 32 && code <= 255;
-}
-} // namespace
-
 QString keystrokeText(int code) {
-    if (code == 32)
+    if (code == kFirstMapCode)
         return QStringLiteral("Spacebar");
     if (code >= 33 && code <= 126)
         return charOfCode(code);

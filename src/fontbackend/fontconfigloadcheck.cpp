@@ -1,4 +1,6 @@
 #include "fontbackend/fontconfigloadcheck.h"
+
+#include "core/previewsize.h"
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/glyphcoverage.h"
 #include "fontbackend/qtfontset.h"
@@ -27,10 +29,6 @@ struct Face {
     int slant = FC_SLANT_ROMAN;
     int width = FC_WIDTH_NORMAL;
 };
-
-// The preview's sizes, in points.
-constexpr int SmallestPreviewSize = 2;
-constexpr int LargestPreviewSize = 80;
 
 int intOf(FcPattern *pattern, const char *object, int fallback) {
     int value = fallback;
@@ -72,7 +70,7 @@ QSet<QString> namesOf(const QList<FcPattern *> &patterns) {
 EightBitGlyphs glyphsQtDraws(const QString &family, const QString &styleName,
                              const QSet<QString> &names) {
     EightBitGlyphs best = EightBitGlyphs::NoCharacters;
-    for (int points = SmallestPreviewSize; points <= LargestPreviewSize; ++points) {
+    for (int points = kSmallestPreviewSize; points <= kLargestPreviewSize; ++points) {
         QFont font(family);
         font.setStyleName(styleName);
         font.setPointSize(points);

@@ -18,10 +18,10 @@ CategoryController::CategoryController(frmTypeloom &form, const FontCatalogue &c
 void CategoryController::SelectCategory(int index) {
     m_form.lstQM->clear();
     m_form.lblDum(frmTypeloom::CountHeading)->setCaption(QStringLiteral("Loading..."));
-    if (index >= 0 && index < frmTypeloom::FavoriteFonts) {
+    if (index >= 0 && index < FavoriteFonts) {
         modsprFnts::FontCategory = static_cast<qint16>(index);
         modsprFnts::ListFonts(*m_form.fntLst, m_catalogue);
-    } else if (index == frmTypeloom::FavoriteFonts) {
+    } else if (index == FavoriteFonts) {
         m_form.fntLst->clear();
         m_form.fntLst->addItems(m_form.List1->items());
     }

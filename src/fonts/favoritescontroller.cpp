@@ -74,7 +74,7 @@ void FavoritesController::onFontListMenuKey() {
 
 void FavoritesController::showFavoritesMenu(const QPoint &globalPosition) {
     const bool hasSelection = m_form.fntLst->listIndex() > -1;
-    const bool showingFavorites = m_form.optSymF(frmTypeloom::FavoriteFonts)->value();
+    const bool showingFavorites = m_form.optSymF(FavoriteFonts)->value();
     m_form.mnuFavorites(frmTypeloom::AddFavoriteEntry)
         ->setEnabled(!showingFavorites && hasSelection);
     m_form.mnuFavorites(frmTypeloom::RemoveFavoriteEntry)

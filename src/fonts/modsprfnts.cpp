@@ -1,22 +1,23 @@
 #include "fonts/modsprfnts.h"
 
 #include "controls/listbox.h"
+#include "core/category.h"
 
 using namespace Typeloom;
 
 namespace modsprFnts {
 
-qint16 FontCategory = 0;
+qint16 FontCategory = TrueTypeFonts;
 
 bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 category) {
     switch (category) {
-    case 0:
+    case TrueTypeFonts:
         return fontType & TRUETYPE_FONTTYPE;
-    case 1:
+    case DeviceFonts:
         return fontType & DEVICE_FONTTYPE;
-    case 2:
+    case SymbolFonts:
         return (fontType & TRUETYPE_FONTTYPE) && family.symbolCharset;
-    case 3:
+    case RasterFonts:
         return fontType & RASTER_FONTTYPE;
     default:
         return false;

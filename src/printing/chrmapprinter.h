@@ -11,5 +11,8 @@ class ChrMapPrinter {
 public:
     ChrMapPrinter() = default;
     virtual ~ChrMapPrinter();
+    static constexpr qint16 kPortraitLayout = 0;
+    static constexpr qint16 kLandscapeLayout = 1;
+
     virtual void PrintChrMap(const QString &family, qint16 layout) = 0;
 };

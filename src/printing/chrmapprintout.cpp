@@ -2,8 +2,10 @@
 
 #include "core/codepage.h"
 #include "core/globals.h"
+#include "core/mapcodes.h"
 #include "printing/int16arithmetic.h"
 #include "printing/printer.h"
+#include "printing/printersettingcodes.h"
 #include "window/messagebox.h"
 
 #include <QCoreApplication>
@@ -15,12 +17,6 @@ ChrMapPrinter::~ChrMapPrinter() = default;
 using namespace Typeloom;
 
 namespace {
-
-constexpr qint16 kFirstCode = 32;
-constexpr qint16 kLastCode = 255;
-constexpr qint16 kLandscapeLayout = 1;
-constexpr qint16 kPortraitCode = 1;
-constexpr qint16 kLandscapeCode = 2;
 
 // Page geometry in twips.
 constexpr qint16 kFirstHeadingTop = 20;
@@ -95,7 +91,7 @@ private:
     QString m_label;
     // The code that opened the current page. A page break never repeats it:
     // on a page too narrow for a single entry it would be repeated forever.
-    qint16 m_pageFirstCode = kFirstCode;
+    qint16 m_pageFirstCode = kFirstMapCode;
 };
 
 bool MapRun::step(const Step &work) {
@@ -136,7 +132,7 @@ MapRun::Step MapRun::setCurrentY(qint16 a, qint16 b) {
 void MapRun::print(qint16 layout) {
     if (!start(layout))
         return abort();
-    for (qint16 code = kFirstCode; code <= kLastCode; ++code) {
+    for (qint16 code = kFirstMapCode; code <= kLastMapCode; ++code) {
         if (!entry(code))
             return abort();
     }
@@ -145,7 +141,9 @@ void MapRun::print(qint16 layout) {
 }
 
 bool MapRun::start(qint16 layout) {
-    const qint16 orientation = layout == kLandscapeLayout ? kLandscapeCode : kPortraitCode;
+    const qint16 orientation = layout == ChrMapPrinter::kLandscapeLayout
+                                   ? printercodes::kLandscapeCode
+                                   : printercodes::kPortraitCode;
     if (!step([&] { return m_printer.setSetting(DeviceSetting::Orientation, orientation); }))
         return false;
     m_savedFont = m_printer.FontName();
@@ -282,7 +280,7 @@ QString ChrMapPrintout::LabelFontName() {
 }
 
 QString ChrMapPrintout::mapLabel(int code) {
-    if (code == 32)
+    if (code == kFirstMapCode)
         return QStringLiteral("  Spacebar");
     if (code >= 33 && code <= 126)
         return QLatin1Char(' ') + charOfCode(code) + QStringLiteral("   ");

@@ -5,6 +5,7 @@
 #include "controls/disabledchildcursor.h"
 #include "controls/scrollareaname.h"
 #include "controls/twips.h"
+#include "core/previewsize.h"
 #include "core/version.h"
 #include "resources/appicon.h"
 
@@ -175,7 +176,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
 
     vscVS = keep(new ScrollBar(QStringLiteral("vscVS"), Qt::Vertical, view));
     place(vscVS, {8850, 435, 285, 4065});
-    vscVS->setLimits(2, 80, 1, 10);
+    vscVS->setLimits(kSmallestPreviewSize, kLargestPreviewSize, 1, 10);
     (void)vscVS->setValueChecked(14);
     vscVS->setAccessibleName(tr("Preview size"));
 

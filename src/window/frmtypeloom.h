@@ -10,6 +10,7 @@
 #include "controls/samplelabel.h"
 #include "controls/scrollbar.h"
 #include "controls/textbox.h"
+#include "core/category.h"
 
 #include <QMainWindow>
 
@@ -69,9 +70,8 @@ public:
     // Keeps the window's place and size between runs; from start-up to unload.
     std::unique_ptr<clsWindowPosition> oPosition;
 
-    // What the members of the control arrays stand for.
-    enum Category { TrueTypeFonts, DeviceFonts, SymbolFonts, RasterFonts, FavoriteFonts };
-    static constexpr int kCategoryCount = 5;
+    // What the members of the control arrays stand for; optSymF is indexed by
+    // Typeloom::Category.
     enum View { MainView = 0, MapView = 1, BottomPanel = 2, DetailPanel = 3 };
     enum HeadingLabel { CountHeading = 1, QuickMatchHeading = 2, PreviewHeading = 3 };
     enum Button {

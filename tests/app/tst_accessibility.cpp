@@ -107,7 +107,7 @@ void TestAccessibility::tabFollowsTheLayout() {
     const QList<QWidget *> mainView = {f.form.txtT,
                                        f.form.fntLst,
                                        f.form.lstQM,
-                                       f.form.optSymF(frmTypeloom::TrueTypeFonts),
+                                       f.form.optSymF(Typeloom::TrueTypeFonts),
                                        f.form.txtS,
                                        f.form.chkQ,
                                        f.form.vscVS,
