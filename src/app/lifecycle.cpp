@@ -63,7 +63,7 @@ void Lifecycle::Load() {
 
     m_form.optSymF(TrueTypeFonts)->setValue(true);
     m_form.lblDum(frmTypeloom::QuickMatchHeading)->setCaption(frmTypeloom::quickMatchHeading());
-    m_form.List1->clear();
+    m_form.favorites().clear();
     m_favorites.LoadFavorites();
 
     startKeepingPosition();

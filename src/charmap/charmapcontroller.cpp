@@ -63,7 +63,7 @@ void CharMapController::fillMap() {
     // The previewed family only: the preview's bold and italic are not the
     // map's, and the size belongs to the size rule.
     QFont font = list->font();
-    font.setFamily(m_form.lblS->font().family());
+    font.setFamily(m_form.currentFontName());
     font.setStyleName(m_form.lblS->font().styleName());
     font.setItalic(false);
     font.setBold(false);

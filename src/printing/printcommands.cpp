@@ -42,7 +42,7 @@ void PrintCommands::onMnuFilesClick(int index) {
 }
 
 void PrintCommands::PrintSelectedFontMap(qint16 layout) {
-    const QString family = m_form.lblS->font().family();
+    const QString family = m_form.currentFontName();
     ListBox *list = m_form.lstChrs;
     list->clear();
     QFont font = list->font();

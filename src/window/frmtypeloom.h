@@ -11,6 +11,7 @@
 #include "controls/scrollbar.h"
 #include "controls/textbox.h"
 #include "core/category.h"
+#include "window/favoriteslist.h"
 
 #include <QMainWindow>
 
@@ -46,6 +47,15 @@ public:
     void setWasPrinterAvailable(bool bWasPrinterAvailable) {
         m_wasPrinterAvailable = bWasPrinterAvailable;
     }
+
+    // The program's current font: the family of the preview label lblS, the
+    // last family previewed successfully ("Arial" before the first preview).
+    // Copy Font Name copies it; the character map and the File menu's Print
+    // show it.
+    QString currentFontName() const { return lblS->font().family(); }
+
+    // The favourites, kept in the hidden list List1.
+    FavoritesList favorites() const { return FavoritesList(*List1); }
 
     // The window's own drawing font, which no control uses: the fixed-pitch
     // list measures text in it.

@@ -63,8 +63,13 @@ void TestFavorites::init() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Lists")));
     globals::sStoragePath = m_dir->path();
     m_form = std::make_unique<frmTypeloom>();
-    m_categories = std::make_unique<CategoryController>(*m_form, m_catalogue);
-    m_favorites = std::make_unique<FavoritesController>(*m_form, *m_categories);
+    frmTypeloom &form = *m_form;
+    m_categories = std::make_unique<CategoryController>(
+        form.optSymF, *form.fntLst, *form.lblDum(frmTypeloom::CountHeading), form.lblF, *form.lstQM,
+        form.favorites(), m_catalogue);
+    m_favorites = std::make_unique<FavoritesController>(
+        form.favorites(), *form.fntLst, *form.optSymF(Typeloom::FavoriteFonts), *form.mnuFavs,
+        form.mnuFavorites, *m_categories);
 }
 
 void TestFavorites::cleanup() {
