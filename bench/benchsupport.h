@@ -10,18 +10,27 @@
 
 #include <benchmark/benchmark.h>
 
-// Runs the registered benchmarks inside a QApplication, off screen unless the
-// environment names a platform.
-inline int runWidgetBenchmarks(int argc, char **argv) {
+// Widgets are drawn off screen unless the environment names a platform.
+inline void useOffscreenUnlessNamed() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+}
+
+// Runs the registered benchmarks, once the caller's QApplication exists.
+inline int runBenchmarks(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// Runs the registered benchmarks inside a QApplication of their own.
+inline int runWidgetBenchmarks(int argc, char **argv) {
+    useOffscreenUnlessNamed();
+    QApplication app(argc, argv);
+    return runBenchmarks(argc, argv);
 }
 
 // Quits the application once the watched widget has been painted, so that the

@@ -6,8 +6,6 @@
 
 using namespace Typeloom;
 
-namespace {} // namespace
-
 QuickMatchController::QuickMatchController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
     , m_form(form) {

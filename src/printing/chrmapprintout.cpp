@@ -71,8 +71,10 @@ private:
     static Step setWhole(double value, qint16 &target) {
         return [value, &target] { return int16::wholeNumber(value, target); };
     }
-    Step setCurrentX(qint16 a, qint16 b);
-    Step setCurrentY(qint16 a, qint16 b);
+    // Moves the print position to a + b, which fails when the sum overflows.
+    Step setPosition(void (Printer::*set)(double), qint16 a, qint16 b);
+    Step setCurrentX(qint16 a, qint16 b) { return setPosition(&Printer::setCurrentX, a, b); }
+    Step setCurrentY(qint16 a, qint16 b) { return setPosition(&Printer::setCurrentY, a, b); }
 
     QWidget &m_parent;
     Printer &m_printer;
@@ -109,22 +111,12 @@ bool MapRun::step(const Step &work) {
     }
 }
 
-MapRun::Step MapRun::setCurrentX(qint16 a, qint16 b) {
-    return [this, a, b] {
-        qint16 x = 0;
-        const PrinterStatus added = int16::sum(a, b, x);
+MapRun::Step MapRun::setPosition(void (Printer::*set)(double), qint16 a, qint16 b) {
+    return [this, set, a, b] {
+        qint16 position = 0;
+        const PrinterStatus added = int16::sum(a, b, position);
         if (added.isDone())
-            m_printer.setCurrentX(x);
-        return added;
-    };
-}
-
-MapRun::Step MapRun::setCurrentY(qint16 a, qint16 b) {
-    return [this, a, b] {
-        qint16 y = 0;
-        const PrinterStatus added = int16::sum(a, b, y);
-        if (added.isDone())
-            m_printer.setCurrentY(y);
+            (m_printer.*set)(position);
         return added;
     };
 }
