@@ -16,7 +16,7 @@ public:
     explicit AllTrueTypeCatalogue(int count)
         : m_families(syntheticFamilies(count)) {
         for (FontFamilyRecord &family : m_families)
-            family.fontType = FontType::TrueType;
+            family.fontType = FontType::kTrueType;
     }
     QList<FontFamilyRecord> families() const override { return m_families; }
 

@@ -9,7 +9,7 @@
 
 namespace {
 // The family Qt's desktop-neutral theme gives the application font.
-constexpr auto QtDefaultFamily = QLatin1StringView("Sans Serif");
+constexpr auto kQtDefaultFamily = QLatin1StringView("Sans Serif");
 } // namespace
 
 QString SystemFonts::fontTableFile() {
@@ -19,7 +19,7 @@ QString SystemFonts::fontTableFile() {
 
 void SystemFonts::installWindowFaces() {
     const std::optional<QString> error =
-        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QString(QtDefaultFamily));
+        m_qtFonts.installWindowFaces(frmTypeloom::designFontChoices(), QString(kQtDefaultFamily));
     if (error)
         std::fprintf(stderr, "Typeloom: %s Qt reads every installed font.\n", qPrintable(*error));
 }

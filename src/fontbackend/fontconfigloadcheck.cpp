@@ -21,7 +21,7 @@ namespace {
 
 // Large enough for every format to build glyph metrics; bitmap faces pick their
 // nearest strike.
-constexpr qreal ProbePixelSize = 12;
+constexpr qreal kProbePixelSize = 12;
 
 struct Face {
     QString file;
@@ -189,7 +189,7 @@ FontconfigLoadCheck::checkFontCanBeApplied(const QString &family) const {
         return regularFileGone(family, file);
     // Read from a fresh copy of the file's bytes, so a damaged file is found
     // before Qt loads it for drawing.
-    const QRawFont copy(file, ProbePixelSize);
+    const QRawFont copy(file, kProbePixelSize);
     if (!copy.isValid())
         return fileNotLoadable(family, file);
     if (eightBitGlyphsOf(copy) == EightBitGlyphs::Unreadable)

@@ -12,13 +12,13 @@ qint16 FontCategory = TrueTypeFonts;
 bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 category) {
     switch (category) {
     case TrueTypeFonts:
-        return fontType & TRUETYPE_FONTTYPE;
+        return fontType & FontType::kTrueType;
     case DeviceFonts:
-        return fontType & DEVICE_FONTTYPE;
+        return fontType & FontType::kDevice;
     case SymbolFonts:
-        return (fontType & TRUETYPE_FONTTYPE) && family.symbolCharset;
+        return (fontType & FontType::kTrueType) && family.symbolCharset;
     case RasterFonts:
-        return fontType & RASTER_FONTTYPE;
+        return fontType & FontType::kRaster;
     default:
         return false;
     }

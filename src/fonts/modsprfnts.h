@@ -11,10 +11,6 @@ class ListBox;
 // Fills a list with the installed families of one category.
 namespace modsprFnts {
 
-inline constexpr int RASTER_FONTTYPE = FontType::Raster;
-inline constexpr int DEVICE_FONTTYPE = FontType::Device;
-inline constexpr int TRUETYPE_FONTTYPE = FontType::TrueType;
-
 // A Typeloom::Category from TrueTypeFonts to RasterFonts. Written before each
 // enumeration.
 extern qint16 FontCategory;

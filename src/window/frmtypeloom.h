@@ -83,7 +83,12 @@ public:
     // What the members of the control arrays stand for; optSymF is indexed by
     // Typeloom::Category.
     enum View { MainView = 0, MapView = 1, BottomPanel = 2, DetailPanel = 3 };
-    enum HeadingLabel { CountHeading = 1, QuickMatchHeading = 2, PreviewHeading = 3 };
+    enum HeadingLabel {
+        SearchHint = 0,
+        CountHeading = 1,
+        QuickMatchHeading = 2,
+        PreviewHeading = 3
+    };
     enum Button {
         ExitButton = 0,
         ViewCharsButton = 1,

@@ -15,9 +15,9 @@ using namespace Typeloom;
 namespace {
 
 struct Fixture {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                              {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
-                              {QStringLiteral("Liberation Sans"), FontType::TrueType, false}}}};
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false},
+                              {QStringLiteral("DejaVu Serif"), FontType::kTrueType, false},
+                              {QStringLiteral("Liberation Sans"), FontType::kTrueType, false}}}};
     frmTypeloom &form = app.form();
 
     Fixture() {

@@ -24,11 +24,11 @@ QString mapTitle(const QString &keystroke) {
 // The whole program over a catalogue of real fonts, its window as start-up
 // leaves it.
 struct Fixture {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                              {QStringLiteral("Wingdings"), FontType::TrueType, true},
-                              {QStringLiteral("Nimbus Sans"), FontType::Device, false},
-                              {QStringLiteral("Fixed"), FontType::Raster, false},
-                              {QStringLiteral("MS Sans Serif"), FontType::Raster, false}}}};
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false},
+                              {QStringLiteral("Wingdings"), FontType::kTrueType, true},
+                              {QStringLiteral("Nimbus Sans"), FontType::kDevice, false},
+                              {QStringLiteral("Fixed"), FontType::kRaster, false},
+                              {QStringLiteral("MS Sans Serif"), FontType::kRaster, false}}}};
     frmTypeloom &form = app.form();
 
     Fixture() {

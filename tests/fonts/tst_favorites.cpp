@@ -14,7 +14,7 @@
 using namespace Typeloom;
 
 namespace {
-constexpr int TT = FontType::TrueType;
+constexpr int kTT = FontType::kTrueType;
 
 QString heading(frmTypeloom &form) {
     return form.lblDum(1)->caption().value_or(QString());
@@ -52,7 +52,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeFontCatalogue m_catalogue{
-        {{"Alpha", TT, false}, {"Beta", TT, false}, {"Gamma", TT, false}}};
+        {{"Alpha", kTT, false}, {"Beta", kTT, false}, {"Gamma", kTT, false}}};
     std::unique_ptr<frmTypeloom> m_form;
     std::unique_ptr<CategoryController> m_categories;
     std::unique_ptr<FavoritesController> m_favorites;

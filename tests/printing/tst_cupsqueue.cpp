@@ -18,7 +18,7 @@ constexpr auto kQueue = PrivateCupsd::QueueName;
 // One run of the program on the real printers collection of the private
 // scheduler.
 struct Run {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}},
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false}},
                  .load = true,
                  .qtPrinter = true,
                  .real = {.installedFonts = std::make_unique<FontconfigInstalledFonts>(
