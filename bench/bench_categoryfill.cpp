@@ -2,6 +2,7 @@
 // a category does.
 #include "benchsupport.h"
 #include "controls/listbox.h"
+#include "core/category.h"
 #include "fonts/modsprfnts.h"
 #include "syntheticfonts.h"
 
@@ -15,7 +16,7 @@ public:
     explicit AllTrueTypeCatalogue(int count)
         : m_families(syntheticFamilies(count)) {
         for (FontFamilyRecord &family : m_families)
-            family.fontType = FontType::TrueType;
+            family.fontType = FontType::kTrueType;
     }
     QList<FontFamilyRecord> families() const override { return m_families; }
 
@@ -28,7 +29,7 @@ void BM_SelectTrueTypeCategory(benchmark::State &state) {
     ListBox list(QStringLiteral("fntLst"), ListBox::Sorting::Sorted);
     list.resize(200, 270);
     list.show();
-    modsprFnts::FontCategory = 0;
+    modsprFnts::FontCategory = TrueTypeFonts;
     for (auto _ : state) {
         modsprFnts::ListFonts(list, catalogue);
         QCoreApplication::processEvents();

@@ -33,7 +33,7 @@ void BM_LoadCheck(benchmark::State &state) {
     QtFontSet qtFonts(library);
     QString family;
     for (const FontFamilyRecord &record : FontconfigCatalogue(library).families()) {
-        if (record.fontType & FontType::TrueType) {
+        if (record.fontType & FontType::kTrueType) {
             family = record.faceName;
             break;
         }

@@ -7,6 +7,7 @@
 // window's faces before QApplication exists.
 #include "app/systemfonts.h"
 #include "app/typeloomapp.h"
+#include "benchsupport.h"
 #include "window/frmtypeloom.h"
 
 #include <QApplication>
@@ -120,17 +121,11 @@ BENCHMARK(BM_FoldersUpToDate)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessNamed();
     SystemFonts systemFonts;
     systemFonts.installWindowFaces();
     fonts = &systemFonts;
     QApplication application(argc, argv);
     systemFonts.addDesktopFont();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

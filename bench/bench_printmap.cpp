@@ -11,8 +11,8 @@
 #include "printing/pdffiledialog.h"
 #include "printing/printercollection.h"
 #include "printing/qtprinter.h"
-#include "window/frmtypeloom.h"
 #include "window/messagebox.h"
+#include <QWidget>
 
 #include <QPainter>
 #include <QPrinter>
@@ -60,15 +60,12 @@ void BM_PrintMapToPdf(benchmark::State &state) {
     PdfOnly printers;
     FixedPath fileDialog(dir.filePath(QStringLiteral("map.pdf")));
     AbortingBox messages;
-    frmTypeloom form;
-    QFont font = form.lstChrs->font();
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    form.lstChrs->setFont(font);
+    QWidget parent;
     FontconfigInstalledFonts installed(fonts->library(), fonts->qtFonts());
     QtPrinter printer(printers, fileDialog, installed);
-    ChrMapPrintout printout(form, printer, messages);
+    ChrMapPrintout printout(parent, printer, messages);
     for (auto _ : state)
-        printout.PrintChrMap(0);
+        printout.PrintChrMap(QStringLiteral("DejaVu Sans"), 0);
     if (messages.shown > 0)
         state.SkipWithError("the printout showed an error box");
 }

@@ -19,8 +19,8 @@ namespace {
 
 // Names no synthetic family begins with: "Solo" heads a run of one, "Runner" a
 // run of 1,000.
-constexpr auto SingleText = QLatin1StringView("solo");
-constexpr auto RunText = QLatin1StringView("runner");
+constexpr auto kSingleText = QLatin1StringView("solo");
+constexpr auto kRunText = QLatin1StringView("runner");
 
 QStringList fontNames(int count, int run) {
     QStringList names;
@@ -31,8 +31,8 @@ QStringList fontNames(int count, int run) {
     for (const FontFamilyRecord &family : syntheticFamilies(count, 7)) {
         if (names.size() == count)
             break;
-        if (!family.faceName.startsWith(SingleText, Qt::CaseInsensitive) &&
-            !family.faceName.startsWith(RunText, Qt::CaseInsensitive))
+        if (!family.faceName.startsWith(kSingleText, Qt::CaseInsensitive) &&
+            !family.faceName.startsWith(kRunText, Qt::CaseInsensitive))
             names.append(family.faceName);
     }
     return names;
@@ -55,7 +55,7 @@ struct Window {
 };
 
 QString searchText(int run) {
-    return QString(run == 1 ? SingleText : RunText);
+    return QString(run == 1 ? kSingleText : kRunText);
 }
 
 void setCounters(benchmark::State &state) {

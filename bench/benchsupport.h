@@ -12,22 +12,31 @@
 
 #include <benchmark/benchmark.h>
 
-// Runs the registered benchmarks inside a QApplication, off screen unless the
-// environment names a platform. `setUp`, when given, runs once the
-// application exists; what it returns is kept until the benchmarks end, and
-// released before the application.
-inline int runWidgetBenchmarks(int argc, char **argv,
-                               const std::function<std::shared_ptr<void>()> &setUp = {}) {
+// Widgets are drawn off screen unless the environment names a platform.
+inline void useOffscreenUnlessNamed() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::shared_ptr<void> kept = setUp ? setUp() : nullptr;
+}
+
+// Runs the registered benchmarks, once the caller's QApplication exists.
+inline int runBenchmarks(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// Runs the registered benchmarks inside a QApplication of their own.
+// `setUp`, when given, runs once the application exists; what it returns is
+// kept until the benchmarks end, and released before the application.
+inline int runWidgetBenchmarks(int argc, char **argv,
+                               const std::function<std::shared_ptr<void>()> &setUp = {}) {
+    useOffscreenUnlessNamed();
+    QApplication app(argc, argv);
+    const std::shared_ptr<void> kept = setUp ? setUp() : nullptr;
+    return runBenchmarks(argc, argv);
 }
 
 // Quits the application once the watched widget has been painted, so that the

@@ -44,9 +44,9 @@ inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 start = 1) {
         return word;
     };
 
-    static constexpr int kinds[] = {FontType::TrueType, FontType::TrueType,
-                                    FontType::TrueType, FontType::Device,
-                                    FontType::Raster,   FontType::TrueType | FontType::Raster};
+    static constexpr int kinds[] = {FontType::kTrueType, FontType::kTrueType,
+                                    FontType::kTrueType, FontType::kDevice,
+                                    FontType::kRaster,   FontType::kTrueType | FontType::kRaster};
 
     QList<FontFamilyRecord> families;
     families.reserve(count);
@@ -60,7 +60,7 @@ inline QList<FontFamilyRecord> syntheticFamilies(int count, quint32 start = 1) {
             continue;
         taken.insert(name);
         const int fontType = kinds[random.bounded(int(std::size(kinds)))];
-        const bool symbol = (fontType & FontType::TrueType) && random.bounded(100) < 3;
+        const bool symbol = (fontType & FontType::kTrueType) && random.bounded(100) < 3;
         families.append({name, fontType, symbol});
     }
     return families;

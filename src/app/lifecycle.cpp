@@ -72,9 +72,9 @@ void Lifecycle::Load() {
     restoreSize(*m_form.hscF, QString(kMapSizeKey));
     setJumpLabelCursors(true);
 
-    m_form.optSymF(frmTypeloom::TrueTypeFonts)->setValue(true);
+    m_form.optSymF(TrueTypeFonts)->setValue(true);
     m_form.lblDum(frmTypeloom::QuickMatchHeading)->setCaption(frmTypeloom::quickMatchHeading());
-    m_form.List1->clear();
+    m_form.favorites().clear();
     m_favorites.LoadFavorites();
 
     startKeepingPosition();

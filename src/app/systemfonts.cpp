@@ -11,7 +11,7 @@
 
 namespace {
 // The family Qt's desktop-neutral theme gives the application font.
-constexpr auto QtDefaultFamily = QLatin1StringView("Sans Serif");
+constexpr auto kQtDefaultFamily = QLatin1StringView("Sans Serif");
 } // namespace
 
 QString SystemFonts::fontTableFile() {
@@ -30,7 +30,7 @@ void SystemFonts::installWindowFaces(const QStringList &scriptFaces) {
     if (!scriptFaces.isEmpty())
         choices.append(scriptFaces);
     const std::optional<QString> error =
-        m_qtFonts.installWindowFaces(choices, QString(QtDefaultFamily));
+        m_qtFonts.installWindowFaces(choices, QString(kQtDefaultFamily));
     if (error)
         std::fprintf(stderr, "Typeloom: %s Qt reads every installed font.\n", qPrintable(*error));
 }

@@ -44,7 +44,9 @@ QString labelFontFor(const QString &language, const InstalledFonts &installed) {
 TypeloomApp::TypeloomApp(Services services)
     : m_services(std::move(services))
     , m_form(std::make_unique<frmTypeloom>())
-    , m_categories(std::make_unique<CategoryController>(*m_form, *m_services.catalogue))
+    , m_categories(std::make_unique<CategoryController>(
+          m_form->optSymF, *m_form->fntLst, *m_form->lblDum(frmTypeloom::CountHeading),
+          m_form->lblF, *m_form->lstQM, m_form->favorites(), *m_services.catalogue))
     , m_preview(std::make_unique<PreviewController>(*m_form, *m_services.fontLoadCheck,
                                                     *m_services.messageBox, *m_categories))
     , m_quickMatch(std::make_unique<QuickMatchController>(*m_form))
@@ -59,8 +61,9 @@ TypeloomApp::TypeloomApp(Services services)
           std::make_unique<PrintCommands>(*m_form, *m_services.printer, *m_chrMapPrinter))
     , m_fixedPitchList(std::make_unique<FixedPitchList>(
           *m_form, *m_services.printer, *m_services.installedFonts, *m_services.messageBox))
-    , m_favorites(
-          std::make_unique<FavoritesController>(*m_form, *m_categories, *m_services.messageBox))
+    , m_favorites(std::make_unique<FavoritesController>(
+          m_form->favorites(), *m_form->fntLst, *m_form->optSymF(Typeloom::FavoriteFonts),
+          *m_form->mnuFavs, m_form->mnuFavorites, *m_categories, *m_services.messageBox))
     , m_layout(std::make_unique<LayoutController>(*m_form))
     , m_lifecycle(std::make_unique<Lifecycle>(*m_form, *m_favorites, *m_services.printer,
                                               *m_services.printers, *m_services.messageBox))

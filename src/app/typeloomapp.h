@@ -35,14 +35,8 @@ public:
     frmTypeloom &form() { return *m_form; }
     Services &services() { return m_services; }
     CategoryController &categories() { return *m_categories; }
-    PreviewController &preview() { return *m_preview; }
     QuickMatchController &quickMatch() { return *m_quickMatch; }
-    ClipboardCommands &clipboardCommands() { return *m_clipboardCommands; }
-    CharMapController &charMap() { return *m_charMap; }
-    FavoritesController &favorites() { return *m_favorites; }
     Lifecycle &lifecycle() { return *m_lifecycle; }
-    PrintCommands &printCommands() { return *m_printCommands; }
-    FixedPitchList &fixedPitchList() { return *m_fixedPitchList; }
     HelpCommands &help() { return *m_help; }
     FontFileCommands &fontFileCommands() { return *m_fontFileCommands; }
     FontFileOpener &fontFileOpener() { return *m_fontFileOpener; }

@@ -9,10 +9,6 @@
 
 using namespace Typeloom;
 
-namespace {
-constexpr qint16 kPortrait = 0;
-} // namespace
-
 ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,
                            CategoryController &categories, ClipboardCommands &clipboard,
                            ChrMapPrinter &printer, const PreviewController &preview,
@@ -49,7 +45,8 @@ void ViewCommands::onCmdOKCClick(int index) {
         m_clipboard.CopySelectedChar();
         break;
     case frmTypeloom::PrintMapButton:
-        m_printer.PrintChrMap(kPortrait);
+        // The map of the family the view shows.
+        m_printer.PrintChrMap(m_form.lstChrs->font().family(), ChrMapPrinter::kPortraitLayout);
         break;
     default:
         break;

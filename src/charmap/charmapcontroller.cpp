@@ -3,6 +3,7 @@
 #include "charmap/charmapdelegate.h"
 #include "core/codepage.h"
 #include "core/keystroke.h"
+#include "core/mapcodes.h"
 #include "core/mapsize.h"
 #include "fontbackend/glyphcoverage.h"
 #include "fontbackend/symbolglyph.h"
@@ -11,12 +12,6 @@
 #include <QRawFont>
 
 using namespace Typeloom;
-
-namespace {
-// The map holds the printable 8-bit codes; an item's index is its code minus 32.
-constexpr int kFirstCode = 32;
-constexpr int kLastCode = 255;
-} // namespace
 
 CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
@@ -28,7 +23,7 @@ CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     // A symbol font's glyph is not the character of its code, so it is
     // spoken by its code.
     m_form.lstChrs->setItemDescriber([this](int row, const QString &) {
-        const int code = row + kFirstCode;
+        const int code = row + kFirstMapCode;
         if (m_symbolFont)
             return ItemDescription{symbolMapItemName(code), symbolMapItemDescription(code)};
         return ItemDescription{charMapItemName(code), charMapItemDescription(code)};
@@ -73,7 +68,7 @@ void CharMapController::fillMap() {
     // The previewed family only: the preview's bold and italic are not the
     // map's, and the size belongs to the size rule.
     QFont font = list->font();
-    font.setFamily(m_form.lblS->font().family());
+    font.setFamily(m_form.currentFontName());
     font.setStyleName(m_form.lblS->font().styleName());
     font.setItalic(false);
     font.setBold(false);
@@ -86,8 +81,8 @@ void CharMapController::fillMap() {
     list->setFont(font);
 
     QStringList characters;
-    characters.reserve(kLastCode - kFirstCode + 1);
-    for (int code = kFirstCode; code <= kLastCode; ++code)
+    characters.reserve(kMapCodeCount);
+    for (int code = kFirstMapCode; code <= kLastMapCode; ++code)
         characters.append(charOfCode(code));
     list->addItems(characters);
     fitRowsToInk();
@@ -102,7 +97,7 @@ void CharMapController::fitRowsToInk() {
 }
 
 void CharMapController::showKeystrokeHint() {
-    const int code = m_form.lstChrs->listIndex() + kFirstCode;
+    const int code = m_form.lstChrs->listIndex() + kFirstMapCode;
     const QString caption = keystrokeCaption(code);
     if (!caption.isEmpty())
         m_form.setWindowTitle(caption);

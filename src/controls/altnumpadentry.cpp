@@ -1,6 +1,7 @@
 #include "controls/altnumpadentry.h"
 
 #include "core/codepage.h"
+#include "core/mapcodes.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -13,10 +14,8 @@ namespace Typeloom {
 
 namespace {
 
-constexpr int kFirstCode = 32;
-constexpr int kLastCode = 255;
 // Any code past this types nothing, so the sum stops growing here.
-constexpr int kBeyondCodes = kLastCode + 1;
+constexpr int kBeyondCodes = kLastMapCode + 1;
 
 // The digit of a numeric-keypad key held with Alt and nothing else. With Num
 // Lock off the keypad reports the cursor keys printed beside its digits.
@@ -130,8 +129,7 @@ void AltNumpadEntry::onAltReleased() {
     reset();
     // A text box that takes no typed text, such as a read-only one, takes no
     // code either.
-    if (!typed || code < kFirstCode || code > kLastCode ||
-        !m_textBox->testAttribute(Qt::WA_InputMethodEnabled))
+    if (!typed || !isMapCode(code) || !m_textBox->testAttribute(Qt::WA_InputMethodEnabled))
         return;
     // Committed as an input method does, so every kind of text box takes it
     // like typed text, at the cursor.

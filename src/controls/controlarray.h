@@ -12,7 +12,6 @@ public:
     void add(int index, T *control) { m_members.insert(index, control); }
     T *operator()(int index) const { return m_members.value(index, nullptr); }
     bool contains(int index) const { return m_members.contains(index); }
-    QList<int> indices() const { return m_members.keys(); }
     QList<T *> members() const { return m_members.values(); }
     int size() const { return static_cast<int>(m_members.size()); }
 

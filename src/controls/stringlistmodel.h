@@ -25,7 +25,6 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    bool isSorted() const { return m_sorted; }
     const QStringList &items() const { return m_items; }
 
     int add(const QString &item);

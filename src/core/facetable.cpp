@@ -15,15 +15,15 @@ namespace {
 constexpr QByteArrayView Magic("TLFACES\x01", 8);
 
 // The fixed part of a face: its index, kind, flags and count of names.
-constexpr qsizetype FixedFaceSize = 4 + 1 + 1 + 1;
-constexpr qsizetype KindAt = 4;
-constexpr qsizetype FlagsAt = 5;
-constexpr qsizetype NameCountAt = 6;
-constexpr quint8 SymbolFlag = 1;
-constexpr quint8 OutlineFlag = 2;
+constexpr qsizetype kFixedFaceSize = 4 + 1 + 1 + 1;
+constexpr qsizetype kKindAt = 4;
+constexpr qsizetype kFlagsAt = 5;
+constexpr qsizetype kNameCountAt = 6;
+constexpr quint8 kSymbolFlag = 1;
+constexpr quint8 kOutlineFlag = 2;
 // A face has at most this many names; fontconfig gives one per language, and
 // no real face comes near.
-constexpr int MaxNames = 255;
+constexpr int kMaxNames = 255;
 
 template <typename T> void append(QByteArray &bytes, T value) {
     char raw[sizeof(T)];
@@ -129,10 +129,10 @@ FaceTable::Builder::Builder(const QByteArray &key, const std::vector<PathStamp> 
 }
 
 void FaceTable::Builder::add(const Entry &face) {
-    const int count = int(std::min<qsizetype>(face.names.size(), MaxNames));
+    const int count = int(std::min<qsizetype>(face.names.size(), kMaxNames));
     append(m_bytes, qint32(face.index));
     append(m_bytes, quint8(face.fontType));
-    append(m_bytes, quint8((face.symbol ? SymbolFlag : 0) | (face.outline ? OutlineFlag : 0)));
+    append(m_bytes, quint8((face.symbol ? kSymbolFlag : 0) | (face.outline ? kOutlineFlag : 0)));
     append(m_bytes, quint8(count));
     appendText(m_bytes, face.file);
     for (const Name &name : face.names.first(count)) {
@@ -172,12 +172,12 @@ std::optional<FaceTable> FaceTable::read(QByteArray bytes) {
     const std::optional<quint32> faceCount = reader.number<quint32>();
     // Each face takes at least its fixed part and an empty file name, so a
     // count beyond that is damage, not a reason to reserve memory.
-    if (!faceCount || *faceCount > reader.left() / (FixedFaceSize + 1))
+    if (!faceCount || *faceCount > reader.left() / (kFixedFaceSize + 1))
         return std::nullopt;
     table.m_faces.reserve(*faceCount);
     for (quint32 i = 0; i < *faceCount; ++i) {
         const auto offset = quint32(reader.position());
-        const bool fixed = reader.bytes(FixedFaceSize - 1).has_value();
+        const bool fixed = reader.bytes(kFixedFaceSize - 1).has_value();
         const std::optional<quint8> nameCount = reader.number<quint8>();
         if (!fixed || !nameCount || !reader.text())
             return std::nullopt;
@@ -193,8 +193,8 @@ std::optional<FaceTable> FaceTable::read(QByteArray bytes) {
 
 QByteArrayView FaceTable::file(qsizetype face) const {
     const Face &f = m_faces[size_t(face)];
-    const char *start = m_bytes.constData() + f.offset + FixedFaceSize;
-    return QByteArrayView(start, f.names - (f.offset + FixedFaceSize) - 1);
+    const char *start = m_bytes.constData() + f.offset + kFixedFaceSize;
+    return QByteArrayView(start, f.names - (f.offset + kFixedFaceSize) - 1);
 }
 
 int FaceTable::index(qsizetype face) const {
@@ -202,19 +202,19 @@ int FaceTable::index(qsizetype face) const {
 }
 
 int FaceTable::fontType(qsizetype face) const {
-    return quint8(m_bytes.at(m_faces[size_t(face)].offset + KindAt));
+    return quint8(m_bytes.at(m_faces[size_t(face)].offset + kKindAt));
 }
 
 bool FaceTable::symbol(qsizetype face) const {
-    return (quint8(m_bytes.at(m_faces[size_t(face)].offset + FlagsAt)) & SymbolFlag) != 0;
+    return (quint8(m_bytes.at(m_faces[size_t(face)].offset + kFlagsAt)) & kSymbolFlag) != 0;
 }
 
 bool FaceTable::outline(qsizetype face) const {
-    return (quint8(m_bytes.at(m_faces[size_t(face)].offset + FlagsAt)) & OutlineFlag) != 0;
+    return (quint8(m_bytes.at(m_faces[size_t(face)].offset + kFlagsAt)) & kOutlineFlag) != 0;
 }
 
 int FaceTable::nameCount(qsizetype face) const {
-    return quint8(m_bytes.at(m_faces[size_t(face)].offset + NameCountAt));
+    return quint8(m_bytes.at(m_faces[size_t(face)].offset + kNameCountAt));
 }
 
 QList<FaceTable::Name> FaceTable::names(qsizetype face) const {

@@ -1,6 +1,7 @@
 #include "core/keystroke.h"
 
 #include "core/codepage.h"
+#include "core/mapcodes.h"
 #include "core/unicodename.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,6 @@ namespace {
 QString tr(const char *text) {
     return QCoreApplication::translate("CharMap", text);
 }
-
-// The codes that the character map holds.
-bool isMapCode(int code) {
-    return code >= 32 && code <= 255;
-}
 } // namespace
 
 QString spacebarWord() {
@@ -21,7 +17,7 @@ QString spacebarWord() {
 }
 
 QString keystrokeText(int code) {
-    if (code == 32)
+    if (code == kFirstMapCode)
         return spacebarWord();
     if (code >= 33 && code <= 126)
         return charOfCode(code);

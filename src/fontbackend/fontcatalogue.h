@@ -6,9 +6,9 @@
 // The kinds of font a family can hold. A family reports the union of the kinds of
 // its faces, so one name can carry several bits.
 namespace FontType {
-inline constexpr int Raster = 1;   // bitmap faces (PCF, BDF, Windows FNT, bitmap-only TrueType)
-inline constexpr int Device = 2;   // PostScript Type 1 outlines
-inline constexpr int TrueType = 4; // TrueType and OpenType (CFF) outlines
+inline constexpr int kRaster = 1;   // bitmap faces (PCF, BDF, Windows FNT, bitmap-only TrueType)
+inline constexpr int kDevice = 2;   // PostScript Type 1 outlines
+inline constexpr int kTrueType = 4; // TrueType and OpenType (CFF) outlines
 } // namespace FontType
 
 // One installed font family as the categories see it.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <memory>
 
 // Owning handles for the fontconfig objects the program creates.
@@ -56,11 +54,6 @@ inline QString stringOf(FcPattern *pattern, const char *object, int index = 0) {
 inline bool isOutline(FcPattern *face) {
     FcBool outline = FcFalse;
     return FcPatternGetBool(face, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
-}
-
-// Whether any of `faces` has outlines.
-inline bool hasOutline(const QList<FcPattern *> &faces) {
-    return std::any_of(faces.cbegin(), faces.cend(), isOutline);
 }
 
 } // namespace fc

@@ -1,4 +1,6 @@
 #include "fontbackend/fontconfigloadcheck.h"
+
+#include "core/previewsize.h"
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/glyphcoverage.h"
 #include "fontbackend/qtfontset.h"
@@ -15,10 +17,6 @@
 #include <tuple>
 
 namespace {
-
-// The preview's sizes, in points.
-constexpr int SmallestPreviewSize = 2;
-constexpr int LargestPreviewSize = 80;
 
 QString tr(const char *text) {
     return QCoreApplication::translate("FontconfigLoadCheck", text);
@@ -80,7 +78,7 @@ QString withoutFoundry(const QString &family) {
 SampleGlyphs glyphsQtDraws(const QString &family, const QString &styleName,
                            const QSet<QString> &names, const QList<char32_t> &sample) {
     SampleGlyphs best = SampleGlyphs::NoCharacters;
-    for (int points = SmallestPreviewSize; points <= LargestPreviewSize; ++points) {
+    for (int points = kSmallestPreviewSize; points <= kLargestPreviewSize; ++points) {
         QFont font(family);
         font.setStyleName(styleName);
         font.setPointSize(points);

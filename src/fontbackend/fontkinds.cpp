@@ -13,12 +13,12 @@ template <typename Faces> FontFamilyRecord recordOf(Faces begin, Faces end) {
     bool symbolOther = false;
     for (auto face = begin; face != end; ++face) {
         record.fontType |= (*face)->fontType;
-        if ((*face)->fontType & FontType::TrueType)
+        if ((*face)->fontType & FontType::kTrueType)
             symbolTrueType |= (*face)->symbol;
         else
             symbolOther |= (*face)->symbol;
     }
-    record.symbolCharset = (record.fontType & FontType::TrueType) ? symbolTrueType : symbolOther;
+    record.symbolCharset = (record.fontType & FontType::kTrueType) ? symbolTrueType : symbolOther;
     return record;
 }
 
@@ -27,11 +27,11 @@ template <typename Faces> FontFamilyRecord recordOf(Faces begin, Faces end) {
 int fontTypeOfFace(bool outline, QByteArrayView format) {
     // Bitmap faces are raster whatever their container, bitmap-only TrueType too.
     if (!outline)
-        return FontType::Raster;
+        return FontType::kRaster;
     if (format == "TrueType" || format == "CFF")
-        return FontType::TrueType;
+        return FontType::kTrueType;
     if (format == "Type 1")
-        return FontType::Device;
+        return FontType::kDevice;
     return 0;
 }
 

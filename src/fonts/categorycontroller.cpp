@@ -1,56 +1,62 @@
 #include "fonts/categorycontroller.h"
 
+#include "controls/buttons.h"
+#include "controls/controlarray.h"
+#include "controls/jumplabel.h"
+#include "controls/listbox.h"
+#include "core/category.h"
 #include "fonts/modsprfnts.h"
 #include "resources/stringtable.h"
-#include "window/frmtypeloom.h"
 
 using namespace Typeloom;
 
-CategoryController::CategoryController(frmTypeloom &form, const FontCatalogue &catalogue,
-                                       QObject *parent)
+CategoryController::CategoryController(ControlArray<OptionButton> &optSymF, ListBox &fntLst,
+                                       Label &countHeading, ControlArray<JumpLabel> &lblF,
+                                       ListBox &lstQM, FavoritesList favorites,
+                                       const FontCatalogue &catalogue, QObject *parent)
     : QObject(parent)
-    , m_form(form)
+    , m_fontList(fntLst)
+    , m_countHeading(countHeading)
+    , m_jumpLabels(lblF)
+    , m_quickMatchList(lstQM)
+    , m_favorites(favorites)
     , m_catalogue(catalogue) {
-    m_form.optSymF.connectEach(&OptionButton::clickRaised, this,
-                               [this](int index) { SelectCategory(index); });
+    optSymF.connectEach(&OptionButton::clickRaised, this,
+                        [this](int index) { SelectCategory(index); });
 }
 
 void CategoryController::SelectCategory(int index) {
-    m_form.lstQM->clear();
-    m_form.lblDum(frmTypeloom::CountHeading)->setCaption(tr("Loading..."));
-    if (index >= 0 && index < frmTypeloom::FavoriteFonts) {
+    m_quickMatchList.clear();
+    m_countHeading.setCaption(tr("Loading..."));
+    if (index >= 0 && index < FavoriteFonts) {
         modsprFnts::FontCategory = static_cast<qint16>(index);
-        modsprFnts::ListFonts(*m_form.fntLst, m_catalogue);
-    } else if (index == frmTypeloom::FavoriteFonts) {
-        m_form.fntLst->clear();
-        m_form.fntLst->addItems(m_form.List1->items());
+        modsprFnts::ListFonts(m_fontList, m_catalogue);
+    } else if (index == FavoriteFonts) {
+        m_fontList.clear();
+        m_fontList.addItems(m_favorites.names());
     }
     UpdateJumpLabels();
     showCount();
 }
 
 void CategoryController::UpdateJumpLabels() {
-    for (int i = 0; i < frmTypeloom::kJumpLabelCount; ++i) {
-        Label *label = m_form.lblF(i);
+    for (Label *label : m_jumpLabels.members()) {
         const QString character = label->caption().value_or(QString()).trimmed();
-        const bool listed = m_form.fntLst->findString(character) > -1;
+        const bool listed = m_fontList.findString(character) > -1;
         label->setEnabled(listed);
         label->setBackColorRole(listed ? QPalette::Base : QPalette::Button);
     }
 }
 
 void CategoryController::RemoveSelectedFont() {
-    const int selected = m_form.fntLst->listIndex();
-    const QString name = m_form.fntLst->list(selected);
-    m_form.fntLst->removeItem(selected);
-    const int favorite = m_form.List1->findStringExact(name);
-    if (favorite > -1)
-        m_form.List1->removeItem(favorite);
+    const int selected = m_fontList.listIndex();
+    const QString name = m_fontList.list(selected);
+    m_fontList.removeItem(selected);
+    m_favorites.remove(name);
     showCount();
 }
 
 void CategoryController::showCount() {
-    m_form.lblDum(frmTypeloom::CountHeading)
-        ->setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
-                     QString::number(m_form.fntLst->listCount()));
+    m_countHeading.setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
+                              QString::number(m_fontList.listCount()));
 }

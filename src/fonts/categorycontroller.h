@@ -1,9 +1,17 @@
 #pragma once
 
+#include "window/favoriteslist.h"
+
 #include <QObject>
 
 class FontCatalogue;
-class frmTypeloom;
+namespace Typeloom {
+template <typename T> class ControlArray;
+class JumpLabel;
+class Label;
+class ListBox;
+class OptionButton;
+} // namespace Typeloom
 
 // Fills the font list with the category chosen by the option buttons (or the
 // View menu), keeps the count heading and the jump labels in step with it, and
@@ -11,7 +19,13 @@ class frmTypeloom;
 class CategoryController : public QObject {
     Q_OBJECT
 public:
-    CategoryController(frmTypeloom &form, const FontCatalogue &catalogue,
+    // The option buttons optSymF, the font list fntLst with its count heading
+    // and jump labels lblF, and the quick-match list lstQM, which a new
+    // category empties.
+    CategoryController(Typeloom::ControlArray<Typeloom::OptionButton> &optSymF,
+                       Typeloom::ListBox &fntLst, Typeloom::Label &countHeading,
+                       Typeloom::ControlArray<Typeloom::JumpLabel> &lblF, Typeloom::ListBox &lstQM,
+                       FavoritesList favorites, const FontCatalogue &catalogue,
                        QObject *parent = nullptr);
 
     void SelectCategory(int index);
@@ -21,6 +35,10 @@ public:
 private:
     void showCount();
 
-    frmTypeloom &m_form;
+    Typeloom::ListBox &m_fontList;
+    Typeloom::Label &m_countHeading;
+    Typeloom::ControlArray<Typeloom::JumpLabel> &m_jumpLabels;
+    Typeloom::ListBox &m_quickMatchList;
+    FavoritesList m_favorites;
     const FontCatalogue &m_catalogue;
 };

@@ -17,7 +17,7 @@ ClipboardCommands::ClipboardCommands(frmTypeloom &form, Clipboard &clipboard, QO
 }
 
 void ClipboardCommands::CopyFontName() {
-    copy(m_form.lblS->font().family());
+    copy(m_form.currentFontName());
 }
 
 void ClipboardCommands::CopySelectedChar() {

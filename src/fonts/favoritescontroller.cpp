@@ -18,19 +18,26 @@ QString favoritesPath() {
 }
 } // namespace
 
-FavoritesController::FavoritesController(frmTypeloom &form, CategoryController &categories,
-                                         MessageBox &messageBox, QObject *parent)
+FavoritesController::FavoritesController(FavoritesList favorites, ListBox &fntLst,
+                                         OptionButton &favoritesOption, MenuItem &mnuFavs,
+                                         ControlArray<MenuItem> &mnuFavorites,
+                                         CategoryController &categories, MessageBox &messageBox,
+                                         QObject *parent)
     : QObject(parent)
-    , m_form(form)
+    , m_favorites(favorites)
+    , m_fontList(fntLst)
+    , m_favoritesOption(favoritesOption)
+    , m_menu(mnuFavs)
+    , m_entries(mnuFavorites)
     , m_categories(categories)
     , m_messageBox(messageBox) {
-    connect(m_form.fntLst, &ListBox::mouseUp, this,
+    connect(&m_fontList, &ListBox::mouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &position) {
                 onFontListMouseUp(button, position);
             });
-    connect(m_form.fntLst, &ListBox::menuKeyPressed, this, &FavoritesController::onFontListMenuKey);
-    m_form.mnuFavorites.connectEach(&MenuItem::clickRaised, this,
-                                    [this](int index) { onFavoritesMenuClick(index); });
+    connect(&m_fontList, &ListBox::menuKeyPressed, this, &FavoritesController::onFontListMenuKey);
+    m_entries.connectEach(&MenuItem::clickRaised, this,
+                          [this](int index) { onFavoritesMenuClick(index); });
 }
 
 void FavoritesController::LoadFavorites() {
@@ -41,11 +48,9 @@ void FavoritesController::LoadFavorites() {
     m_loaded = *names;
     QStringList added;
     for (const QString &name : *names)
-        if (m_form.List1->findStringExact(name) == -1)
+        if (!m_favorites.contains(name))
             added.append(name);
-    // One insertion of the whole batch keeps a long file from sorting the
-    // list once per name.
-    m_form.List1->addItems(added);
+    m_favorites.add(added);
 }
 
 bool FavoritesController::SaveFavorites(QString *errorString) {
@@ -54,28 +59,28 @@ bool FavoritesController::SaveFavorites(QString *errorString) {
             *errorString = tr("the file could not be read at start-up");
         return false;
     }
-    return favoritesFile::saveFavoriteChanges(favoritesPath(), m_loaded, m_form.List1->items(),
+    return favoritesFile::saveFavoriteChanges(favoritesPath(), m_loaded, m_favorites.names(),
                                               errorString);
 }
 
 void FavoritesController::AddFavorite() {
-    const QString name = m_form.fntLst->list(m_form.fntLst->listIndex());
-    if (name.isEmpty() || m_form.List1->findStringExact(name) != -1)
+    const QString name = m_fontList.list(m_fontList.listIndex());
+    if (name.isEmpty() || m_favorites.contains(name))
         return;
     if (holdsLineBreak(name)) {
         m_messageBox.show(
-            &m_form,
+            m_fontList.window(),
             tr("This font's name contains a line break and cannot be kept in the favourites."),
             MessageBox::Buttons::Ok, MessageBox::Icon::Information, globals::sExeName);
         return;
     }
-    m_form.List1->addItem(name);
+    m_favorites.add(name);
 }
 
 void FavoritesController::onFontListMouseUp(Qt::MouseButton button, const QPoint &position) {
     if (button != Qt::RightButton)
         return;
-    showFavoritesMenu(m_form.fntLst->viewport()->mapToGlobal(position));
+    showFavoritesMenu(m_fontList.viewport()->mapToGlobal(position));
 }
 
 void FavoritesController::onFontListMenuKey() {
@@ -83,20 +88,18 @@ void FavoritesController::onFontListMenuKey() {
 }
 
 void FavoritesController::showFavoritesMenu(const QPoint &globalPosition) {
-    const bool hasSelection = m_form.fntLst->listIndex() > -1;
-    const bool showingFavorites = m_form.optSymF(frmTypeloom::FavoriteFonts)->value();
-    m_form.mnuFavorites(frmTypeloom::AddFavoriteEntry)
-        ->setEnabled(!showingFavorites && hasSelection);
-    m_form.mnuFavorites(frmTypeloom::RemoveFavoriteEntry)
-        ->setEnabled(showingFavorites && hasSelection);
-    m_form.mnuFavs->menu()->popup(globalPosition);
+    const bool hasSelection = m_fontList.listIndex() > -1;
+    const bool showingFavorites = m_favoritesOption.value();
+    m_entries(frmTypeloom::AddFavoriteEntry)->setEnabled(!showingFavorites && hasSelection);
+    m_entries(frmTypeloom::RemoveFavoriteEntry)->setEnabled(showingFavorites && hasSelection);
+    m_menu.menu()->popup(globalPosition);
 }
 
 // The bottom-left corner of the selected entry, brought into view, so the
 // menu opens just below the name it is about; the list's top-left corner when
 // nothing is selected.
 QPoint FavoritesController::selectedEntryCorner() const {
-    ListBox *list = m_form.fntLst;
+    ListBox *list = &m_fontList;
     if (list->listIndex() < 0)
         return list->viewport()->mapToGlobal(QPoint(0, 0));
     const QModelIndex entry = list->model()->index(list->listIndex(), 0);

@@ -1,23 +1,32 @@
 #pragma once
 
+#include "window/favoriteslist.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 
 class CategoryController;
-class frmTypeloom;
 namespace Typeloom {
+template <typename T> class ControlArray;
+class ListBox;
+class MenuItem;
 class MessageBox;
-}
+class OptionButton;
+} // namespace Typeloom
 
 // The user's favourite fonts: kept in the hidden list List1 while the program
 // runs and in Lists/favorites.lst in the storage folder between runs, added
-// and removed through the pop-up menu of the font list.
+// and removed through the pop-up menu mnuFavs of the font list, which offers
+// Add while another category is listed and Remove while the favourites are.
 class FavoritesController : public QObject {
     Q_OBJECT
 public:
-    FavoritesController(frmTypeloom &form, CategoryController &categories,
-                        Typeloom::MessageBox &messageBox, QObject *parent = nullptr);
+    FavoritesController(FavoritesList favorites, Typeloom::ListBox &fntLst,
+                        Typeloom::OptionButton &favoritesOption, Typeloom::MenuItem &mnuFavs,
+                        Typeloom::ControlArray<Typeloom::MenuItem> &mnuFavorites,
+                        CategoryController &categories, Typeloom::MessageBox &messageBox,
+                        QObject *parent = nullptr);
 
     // Adds the names of the favourites file to List1, skipping empty lines and
     // names List1 already holds (ignoring case). A missing or unreadable file
@@ -45,7 +54,11 @@ private:
     void showFavoritesMenu(const QPoint &globalPosition);
     QPoint selectedEntryCorner() const;
 
-    frmTypeloom &m_form;
+    FavoritesList m_favorites;
+    Typeloom::ListBox &m_fontList;
+    Typeloom::OptionButton &m_favoritesOption;
+    Typeloom::MenuItem &m_menu;
+    Typeloom::ControlArray<Typeloom::MenuItem> &m_entries;
     CategoryController &m_categories;
     Typeloom::MessageBox &m_messageBox;
     bool m_fileUnreadable = false;

@@ -1,6 +1,7 @@
 #include "fonts/fontfileopener.h"
 
 #include "core/atomicfile.h"
+#include "core/category.h"
 #include "core/guardedfile.h"
 #include "core/paths.h"
 #include "fontbackend/fontcatalogue.h"
@@ -186,8 +187,8 @@ int FontFileOpener::categoryOf(const QString &family) const {
     for (const FontFamilyRecord &record : m_catalogue.families()) {
         if (record.faceName.compare(family, Qt::CaseInsensitive) != 0)
             continue;
-        for (const int category : {int(frmTypeloom::SymbolFonts), int(frmTypeloom::TrueTypeFonts),
-                                   int(frmTypeloom::DeviceFonts), int(frmTypeloom::RasterFonts)})
+        for (const int category :
+             {int(SymbolFonts), int(TrueTypeFonts), int(DeviceFonts), int(RasterFonts)})
             if (modsprFnts::belongsToCategory(record, record.fontType, qint16(category)))
                 return category;
     }

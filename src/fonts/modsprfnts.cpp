@@ -1,23 +1,24 @@
 #include "fonts/modsprfnts.h"
 
 #include "controls/listbox.h"
+#include "core/category.h"
 
 using namespace Typeloom;
 
 namespace modsprFnts {
 
-qint16 FontCategory = 0;
+qint16 FontCategory = TrueTypeFonts;
 
 bool belongsToCategory(const FontFamilyRecord &family, int fontType, qint16 category) {
     switch (category) {
-    case 0:
-        return fontType & TRUETYPE_FONTTYPE;
-    case 1:
-        return fontType & DEVICE_FONTTYPE;
-    case 2:
-        return (fontType & TRUETYPE_FONTTYPE) && family.symbolCharset;
-    case 3:
-        return fontType & RASTER_FONTTYPE;
+    case TrueTypeFonts:
+        return fontType & FontType::kTrueType;
+    case DeviceFonts:
+        return fontType & FontType::kDevice;
+    case SymbolFonts:
+        return (fontType & FontType::kTrueType) && family.symbolCharset;
+    case RasterFonts:
+        return fontType & FontType::kRaster;
     default:
         return false;
     }

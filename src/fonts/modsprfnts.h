@@ -11,11 +11,8 @@ class ListBox;
 // Fills a list with the installed families of one category.
 namespace modsprFnts {
 
-inline constexpr int RASTER_FONTTYPE = FontType::Raster;
-inline constexpr int DEVICE_FONTTYPE = FontType::Device;
-inline constexpr int TRUETYPE_FONTTYPE = FontType::TrueType;
-
-// 0 TrueType, 1 device, 2 symbol, 3 raster. Written before each enumeration.
+// A Typeloom::Category from TrueTypeFonts to RasterFonts. Written before each
+// enumeration.
 extern qint16 FontCategory;
 
 // Whether a family belongs to the category in force.

@@ -16,12 +16,12 @@ class MessageBox;
 class frmTypeloom;
 
 // Lines of the preview sample; the quick match shows the first four alone.
-inline constexpr int PreviewSampleLines = 9;
-inline constexpr int ShortSampleLines = 4;
+inline constexpr int kPreviewSampleLines = 9;
+inline constexpr int kShortSampleLines = 4;
 
 // The first `lineCount` lines of the preview sample, joined by line feeds. The
 // digit and keyboard lines come from the string table on every call.
-QString previewSample(int lineCount = PreviewSampleLines);
+QString previewSample(int lineCount = kPreviewSampleLines);
 
 // The text of the "Font Error" box for a family that could not be applied.
 QString fontErrorText(const QString &name, const FontApplyError &error);

@@ -6,8 +6,6 @@
 
 using namespace Typeloom;
 
-namespace {} // namespace
-
 QuickMatchController::QuickMatchController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
     , m_form(form) {
@@ -28,7 +26,7 @@ void QuickMatchController::QuickMatch(const QString &text) {
     const QStringList &names = m_form.fntLst->items();
     m_form.lstQM->clear();
     m_form.lstQM->addItems(names.mid(start, quickmatch::runLength(names, start, key)));
-    m_form.lblS->setCaption(previewSample(ShortSampleLines));
+    m_form.lblS->setCaption(previewSample(kShortSampleLines));
     // Selecting raises the list's Click, which previews the first match.
     m_form.lstQM->setListIndex(0);
     m_form.lblDum(frmTypeloom::QuickMatchHeading)

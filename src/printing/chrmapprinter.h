@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
-// Prints the character map of the font that lstChrs is set to, in portrait for
-// layout 0 and in landscape for layout 1.
+// Prints the character map of a family, in portrait for layout 0 and in
+// landscape for layout 1. An empty family prints in the printer's own font.
 class ChrMapPrinter {
     Q_DISABLE_COPY(ChrMapPrinter)
 
 public:
     ChrMapPrinter() = default;
     virtual ~ChrMapPrinter();
-    virtual void PrintChrMap(qint16 layout) = 0;
+    static constexpr qint16 kPortraitLayout = 0;
+    static constexpr qint16 kLandscapeLayout = 1;
+
+    virtual void PrintChrMap(const QString &family, qint16 layout) = 0;
 };

@@ -3,9 +3,10 @@
 #include "core/codepage.h"
 #include "core/globals.h"
 #include "core/keystroke.h"
+#include "core/mapcodes.h"
 #include "printing/int16arithmetic.h"
 #include "printing/printer.h"
-#include "window/frmtypeloom.h"
+#include "printing/printersettingcodes.h"
 #include "window/messagebox.h"
 
 #include <QCoreApplication>
@@ -17,12 +18,6 @@ ChrMapPrinter::~ChrMapPrinter() = default;
 using namespace Typeloom;
 
 namespace {
-
-constexpr qint16 kFirstCode = 32;
-constexpr qint16 kLastCode = 255;
-constexpr qint16 kLandscapeLayout = 1;
-constexpr qint16 kPortraitCode = 1;
-constexpr qint16 kLandscapeCode = 2;
 
 // Page geometry in twips.
 constexpr qint16 kFirstHeadingTop = 20;
@@ -55,10 +50,12 @@ QString errorTitle() {
 // through step(), which asks the user how to go on: false means Abort.
 class MapRun {
 public:
-    MapRun(frmTypeloom &form, Printer &printer, MessageBox &messageBox, const QString &labelFont)
-        : m_form(form)
+    MapRun(QWidget &parent, Printer &printer, MessageBox &messageBox, const QString &family,
+           const QString &labelFont)
+        : m_parent(parent)
         , m_printer(printer)
         , m_messageBox(messageBox)
+        , m_family(family)
         , m_labelFontName(labelFont) {}
 
     void print(qint16 layout);
@@ -75,16 +72,18 @@ private:
     bool finish();
     void abort();
 
-    QString lstChrsFontName() const { return m_form.lstChrs->font().family(); }
     static Step setWhole(double value, qint16 &target) {
         return [value, &target] { return int16::wholeNumber(value, target); };
     }
-    Step setCurrentX(qint16 a, qint16 b);
-    Step setCurrentY(qint16 a, qint16 b);
+    // Moves the print position to a + b, which fails when the sum overflows.
+    Step setPosition(void (Printer::*set)(double), qint16 a, qint16 b);
+    Step setCurrentX(qint16 a, qint16 b) { return setPosition(&Printer::setCurrentX, a, b); }
+    Step setCurrentY(qint16 a, qint16 b) { return setPosition(&Printer::setCurrentY, a, b); }
 
-    frmTypeloom &m_form;
+    QWidget &m_parent;
     Printer &m_printer;
     MessageBox &m_messageBox;
+    const QString m_family;
 
     QString m_savedFont;
     QString m_mapFont;
@@ -99,7 +98,7 @@ private:
     QString m_label;
     // The code that opened the current page. A page break never repeats it:
     // on a page too narrow for a single entry it would be repeated forever.
-    qint16 m_pageFirstCode = kFirstCode;
+    qint16 m_pageFirstCode = kFirstMapCode;
 };
 
 bool MapRun::step(const Step &work) {
@@ -108,7 +107,7 @@ bool MapRun::step(const Step &work) {
         if (status.isDone())
             return true;
         const MessageBox::Answer answer =
-            m_messageBox.show(&m_form, status.text(), MessageBox::Buttons::AbortRetryIgnore,
+            m_messageBox.show(&m_parent, status.text(), MessageBox::Buttons::AbortRetryIgnore,
                               MessageBox::Icon::Warning, errorTitle());
         if (answer == MessageBox::Answer::Abort)
             return false;
@@ -118,22 +117,12 @@ bool MapRun::step(const Step &work) {
     }
 }
 
-MapRun::Step MapRun::setCurrentX(qint16 a, qint16 b) {
-    return [this, a, b] {
-        qint16 x = 0;
-        const PrinterStatus added = int16::sum(a, b, x);
+MapRun::Step MapRun::setPosition(void (Printer::*set)(double), qint16 a, qint16 b) {
+    return [this, set, a, b] {
+        qint16 position = 0;
+        const PrinterStatus added = int16::sum(a, b, position);
         if (added.isDone())
-            m_printer.setCurrentX(x);
-        return added;
-    };
-}
-
-MapRun::Step MapRun::setCurrentY(qint16 a, qint16 b) {
-    return [this, a, b] {
-        qint16 y = 0;
-        const PrinterStatus added = int16::sum(a, b, y);
-        if (added.isDone())
-            m_printer.setCurrentY(y);
+            (m_printer.*set)(position);
         return added;
     };
 }
@@ -141,7 +130,7 @@ MapRun::Step MapRun::setCurrentY(qint16 a, qint16 b) {
 void MapRun::print(qint16 layout) {
     if (!start(layout))
         return abort();
-    for (qint16 code = kFirstCode; code <= kLastCode; ++code) {
+    for (qint16 code = kFirstMapCode; code <= kLastMapCode; ++code) {
         if (!entry(code))
             return abort();
     }
@@ -150,11 +139,13 @@ void MapRun::print(qint16 layout) {
 }
 
 bool MapRun::start(qint16 layout) {
-    const qint16 orientation = layout == kLandscapeLayout ? kLandscapeCode : kPortraitCode;
+    const qint16 orientation = layout == ChrMapPrinter::kLandscapeLayout
+                                   ? printercodes::kLandscapeCode
+                                   : printercodes::kPortraitCode;
     if (!step([&] { return m_printer.setSetting(DeviceSetting::Orientation, orientation); }))
         return false;
     m_savedFont = m_printer.FontName();
-    m_mapFont = lstChrsFontName();
+    m_mapFont = m_family;
     if (!step(setWhole(m_printer.ScaleWidth() / 2, m_halfWidth)))
         return false;
     if (m_mapFont.isEmpty())
@@ -250,7 +241,7 @@ bool MapRun::pageBreak(qint16 &code) {
     m_printer.setCurrentY(m_y);
     if (!step(setWhole(m_printer.ScaleWidth() / 2, m_halfWidth)))
         return false;
-    m_mapFont = lstChrsFontName();
+    m_mapFont = m_family;
     m_labelFont = m_labelFontName;
     return headingBlock(kLaterHeadingTop);
 }
@@ -267,21 +258,21 @@ void MapRun::abort() {
     // a failure to send it is only told, not offered for a retry.
     const PrinterStatus ended = m_printer.EndDoc();
     if (!ended.isDone())
-        m_messageBox.show(&m_form, ended.text(), MessageBox::Buttons::Ok, MessageBox::Icon::Warning,
-                          errorTitle());
+        m_messageBox.show(&m_parent, ended.text(), MessageBox::Buttons::Ok,
+                          MessageBox::Icon::Warning, errorTitle());
 }
 
 } // namespace
 
-ChrMapPrintout::ChrMapPrintout(frmTypeloom &form, Printer &printer, MessageBox &messageBox,
+ChrMapPrintout::ChrMapPrintout(QWidget &parent, Printer &printer, MessageBox &messageBox,
                                const QString &labelFont)
-    : m_form(form)
+    : m_parent(parent)
     , m_printer(printer)
     , m_messageBox(messageBox)
     , m_labelFont(labelFont) {}
 
-void ChrMapPrintout::PrintChrMap(qint16 layout) {
-    MapRun(m_form, m_printer, m_messageBox, m_labelFont).print(layout);
+void ChrMapPrintout::PrintChrMap(const QString &family, qint16 layout) {
+    MapRun(m_parent, m_printer, m_messageBox, family, m_labelFont).print(layout);
 }
 
 QString ChrMapPrintout::defaultLabelFontName() {
@@ -289,7 +280,7 @@ QString ChrMapPrintout::defaultLabelFontName() {
 }
 
 QString ChrMapPrintout::mapLabel(int code) {
-    if (code == 32)
+    if (code == kFirstMapCode)
         return QStringLiteral("  ") + spacebarWord();
     if (code >= 33 && code <= 126)
         return QLatin1Char(' ') + charOfCode(code) + QStringLiteral("   ");

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class frmTypeloom;
+class QWidget;
 namespace Typeloom {
 class MessageBox;
 }
@@ -12,7 +12,8 @@ class Printer;
 
 // The character map printout: a framed page with the font's name as heading,
 // then the characters of codes 32 to 255, each after the keystroke that types
-// it, in columns down and across as many pages as they need.
+// it, in columns down and across as many pages as they need. Its error boxes
+// stand over the parent widget.
 //
 // Positions are 16-bit twips, as the layout has always been: a page too large
 // for them (over 32767 twips, about 22.75 inches) is an overflow. A step that
@@ -21,10 +22,10 @@ class ChrMapPrintout : public ChrMapPrinter {
 public:
     // `labelFont` draws the heading and the keystroke labels; the default one
     // draws the Latin, Greek and Cyrillic scripts.
-    ChrMapPrintout(frmTypeloom &form, Printer &printer, Typeloom::MessageBox &messageBox,
+    ChrMapPrintout(QWidget &parent, Printer &printer, Typeloom::MessageBox &messageBox,
                    const QString &labelFont = defaultLabelFontName());
 
-    void PrintChrMap(qint16 layout) override;
+    void PrintChrMap(const QString &family, qint16 layout) override;
 
     // The face of the keystroke labels and of the heading.
     QString LabelFontName() const { return m_labelFont; }
@@ -33,7 +34,7 @@ public:
     static QString mapLabel(int code);
 
 private:
-    frmTypeloom &m_form;
+    QWidget &m_parent;
     Printer &m_printer;
     Typeloom::MessageBox &m_messageBox;
     QString m_labelFont;

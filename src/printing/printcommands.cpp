@@ -3,15 +3,10 @@
 #include "printing/chrmapprinter.h"
 #include "printing/modprints.h"
 #include "printing/printer.h"
+#include "printing/printersettingcodes.h"
 #include "window/frmtypeloom.h"
 
 using namespace Typeloom;
-
-namespace {
-constexpr qint16 kPortraitLayout = 0;
-constexpr qint16 kLandscapeLayout = 1;
-constexpr qint16 kPortraitCode = 1;
-} // namespace
 
 PrintCommands::PrintCommands(frmTypeloom &form, Printer &printer, ChrMapPrinter &chrMap,
                              QObject *parent)
@@ -28,8 +23,10 @@ void PrintCommands::onMnuFilesClick(int index) {
     case frmTypeloom::PrintEntry: {
         // An orientation that cannot be read counts as portrait.
         const qint16 orientation =
-            m_printer.setting(DeviceSetting::Orientation).value_or(kPortraitCode);
-        PrintSelectedFontMap(orientation == kPortraitCode ? kPortraitLayout : kLandscapeLayout);
+            m_printer.setting(DeviceSetting::Orientation).value_or(printercodes::kPortraitCode);
+        PrintSelectedFontMap(orientation == printercodes::kPortraitCode
+                                 ? ChrMapPrinter::kPortraitLayout
+                                 : ChrMapPrinter::kLandscapeLayout);
         break;
     }
     case frmTypeloom::PrinterSetupEntry:
@@ -45,13 +42,14 @@ void PrintCommands::onMnuFilesClick(int index) {
 }
 
 void PrintCommands::PrintSelectedFontMap(qint16 layout) {
+    const QString family = m_form.currentFontName();
     ListBox *list = m_form.lstChrs;
     list->clear();
     QFont font = list->font();
-    font.setFamily(m_form.lblS->font().family());
+    font.setFamily(family);
     font.setItalic(false);
     font.setBold(false);
     list->setFont(font);
-    if (layout == kPortraitLayout || layout == kLandscapeLayout)
-        m_chrMap.PrintChrMap(layout);
+    if (layout == ChrMapPrinter::kPortraitLayout || layout == ChrMapPrinter::kLandscapeLayout)
+        m_chrMap.PrintChrMap(family, layout);
 }

@@ -24,8 +24,8 @@ int codeOf(const std::array<std::pair<int, T>, N> &table, T value) {
 }
 
 constexpr std::array<std::pair<int, QPageLayout::Orientation>, 2> kOrientations = {{
-    {1, QPageLayout::Portrait},
-    {2, QPageLayout::Landscape},
+    {kPortraitCode, QPageLayout::Portrait},
+    {kLandscapeCode, QPageLayout::Landscape},
 }};
 
 constexpr std::array<std::pair<int, QPrinter::PaperSource>, 6> kPaperBins = {{

@@ -12,7 +12,9 @@
 // meaning; whether the printer offers the setting is its own business.
 namespace printercodes {
 
-// 1 portrait, 2 landscape.
+// The orientations.
+inline constexpr int kPortraitCode = 1;
+inline constexpr int kLandscapeCode = 2;
 std::optional<QPageLayout::Orientation> orientationOf(int code);
 int orientationCode(QPageLayout::Orientation orientation);
 

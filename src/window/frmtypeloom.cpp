@@ -6,6 +6,7 @@
 #include "controls/scrollareaname.h"
 #include "controls/twips.h"
 #include "core/mapsize.h"
+#include "core/previewsize.h"
 #include "core/version.h"
 #include "resources/appicon.h"
 
@@ -23,9 +24,9 @@ using namespace Typeloom;
 
 namespace {
 
-constexpr auto MsSansSerif = QLatin1StringView("MS Sans Serif");
-constexpr auto Tahoma = QLatin1StringView("Tahoma");
-constexpr auto Arial = QLatin1StringView("Arial");
+constexpr auto kMsSansSerif = QLatin1StringView("MS Sans Serif");
+constexpr auto kTahoma = QLatin1StringView("Tahoma");
+constexpr auto kArial = QLatin1StringView("Arial");
 
 // `family` followed by the faces with the advance widths of the design
 // families.
@@ -62,7 +63,7 @@ QFont designFont(QLatin1StringView family, qreal points, bool bold = false,
 }
 
 QFont defaultFont() {
-    return designFont(MsSansSerif, 8.25);
+    return designFont(kMsSansSerif, 8.25);
 }
 
 struct Place {
@@ -82,7 +83,7 @@ QChar jumpCharacter(int index) {
 
 QList<QStringList> frmTypeloom::designFontChoices() {
     QList<QStringList> choices;
-    for (const QLatin1StringView family : {MsSansSerif, Tahoma, Arial})
+    for (const QLatin1StringView family : {kMsSansSerif, kTahoma, kArial})
         choices.append(withMetricStandIns(QString(family)));
     return choices;
 }
@@ -137,7 +138,7 @@ void frmTypeloom::buildMainView() {
     auto *view = keep(new Frame(QStringLiteral("fraA"), 0, true, m_clientArea));
     fraA.add(0, view);
     place(view, {0, -75, 9165, 6765});
-    view->setFont(designFont(Tahoma, 8.25));
+    view->setFont(designFont(kTahoma, 8.25));
     buildTopArea(view);
     buildBottomPanel(view);
     buildDetailPanel(view);
@@ -151,7 +152,7 @@ void frmTypeloom::buildMainView() {
 void frmTypeloom::buildTopArea(QWidget *view) {
     txtT = keep(new MultiLineTextBox(QStringLiteral("txtT"), view));
     place(txtT, {60, 120, 5850, 1125});
-    txtT->setFont(designFont(Arial, 14.25));
+    txtT->setFont(designFont(kArial, 14.25));
     txtT->setText(tr("Sample text showing the selected font displayed here.") +
                   QStringLiteral("\r\n"));
     setScrollAreaName(txtT, tr("Your sample text"));
@@ -176,13 +177,13 @@ void frmTypeloom::buildTopArea(QWidget *view) {
     // The preview's family is the program's current font, "Arial" until the
     // first preview, whether or not it is installed: it is only drawn once a
     // preview gives it a family and a caption.
-    QFont previewFont{QString(Arial)};
+    QFont previewFont{QString(kArial)};
     previewFont.setPointSizeF(14.25);
     lblS->setFont(previewFont);
 
     vscVS = keep(new ScrollBar(QStringLiteral("vscVS"), Qt::Vertical, view));
     place(vscVS, {8850, 435, 285, 4065});
-    vscVS->setLimits(2, 80, 1, 10);
+    vscVS->setLimits(kSmallestPreviewSize, kLargestPreviewSize, 1, 10);
     (void)vscVS->setValueChecked(14);
     vscVS->setAccessibleName(tr("Preview size"));
 
@@ -208,7 +209,7 @@ void frmTypeloom::buildTopArea(QWidget *view) {
         auto *label = keep(new Label(QStringLiteral("lblDum"), h.index, h.container));
         lblDum.add(h.index, label);
         place(label, h.place);
-        label->setFont(designFont(MsSansSerif, 8.25, false, true));
+        label->setFont(designFont(kMsSansSerif, 8.25, false, true));
         label->setTag(h.tag);
         label->setAutoSize(true);
         label->setCaption(h.caption);
@@ -252,10 +253,10 @@ void frmTypeloom::buildBottomPanel(QWidget *view) {
     chkQ->setTag(QStringLiteral("224"));
     chkQ->setCaption(QStringLiteral("#"));
 
-    auto *hint = keep(new Label(QStringLiteral("lblDum"), 0, panel));
-    lblDum.add(0, hint);
+    auto *hint = keep(new Label(QStringLiteral("lblDum"), SearchHint, panel));
+    lblDum.add(SearchHint, hint);
     place(hint, {2955, 30, 105, 195});
-    hint->setFont(designFont(MsSansSerif, 8.25, false, true));
+    hint->setFont(designFont(kMsSansSerif, 8.25, false, true));
     hint->setTag(QStringLiteral("107"));
     hint->setAutoSize(true);
     hint->setCaption(QStringLiteral("#"));
@@ -310,7 +311,7 @@ void frmTypeloom::buildJumpLabels(QWidget *panel) {
         place(label, {300.0f * column, 15.0f + 375.0f * row, 315, 255});
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(designFont(MsSansSerif, 8.25, true));
+        label->setFont(designFont(kMsSansSerif, 8.25, true));
         // The system's window colours, by role so they follow a change of
         // theme; a disabled label shows the greyed text that tells the user no
         // font begins with its character.
@@ -331,7 +332,7 @@ void frmTypeloom::buildMapView() {
 
     lstChrs = keep(new ListBox(QStringLiteral("lstChrs"), ListBox::Sorting::Unsorted, view));
     place(lstChrs, {30, 120, 9105, 6090});
-    lstChrs->setFont(designFont(Arial, 8.25));
+    lstChrs->setFont(designFont(kArial, 8.25));
     lstChrs->setColumns(12);
     setScrollAreaName(lstChrs, tr("Character map"));
 

@@ -10,6 +10,8 @@
 #include "controls/samplelabel.h"
 #include "controls/scrollbar.h"
 #include "controls/textbox.h"
+#include "core/category.h"
+#include "window/favoriteslist.h"
 
 #include <QMainWindow>
 
@@ -46,6 +48,15 @@ public:
         m_wasPrinterAvailable = bWasPrinterAvailable;
     }
 
+    // The program's current font: the family of the preview label lblS, the
+    // last family previewed successfully ("Arial" before the first preview).
+    // Copy Font Name copies it; the character map and the File menu's Print
+    // show it.
+    QString currentFontName() const { return lblS->font().family(); }
+
+    // The favourites, kept in the hidden list List1.
+    FavoritesList favorites() const { return FavoritesList(*List1); }
+
     // The window's own drawing font, which no control uses: the fixed-pitch
     // list measures text in it.
     QString FontName() const { return m_drawingFont.family(); }
@@ -69,11 +80,15 @@ public:
     // Keeps the window's place and size between runs; from start-up to unload.
     std::unique_ptr<clsWindowPosition> oPosition;
 
-    // What the members of the control arrays stand for.
-    enum Category { TrueTypeFonts, DeviceFonts, SymbolFonts, RasterFonts, FavoriteFonts };
-    static constexpr int kCategoryCount = 5;
+    // What the members of the control arrays stand for; optSymF is indexed by
+    // Typeloom::Category.
     enum View { MainView = 0, MapView = 1, BottomPanel = 2, DetailPanel = 3 };
-    enum HeadingLabel { CountHeading = 1, QuickMatchHeading = 2, PreviewHeading = 3 };
+    enum HeadingLabel {
+        SearchHint = 0,
+        CountHeading = 1,
+        QuickMatchHeading = 2,
+        PreviewHeading = 3
+    };
     enum Button {
         ExitButton = 0,
         ViewCharsButton = 1,

@@ -15,10 +15,10 @@ using namespace Typeloom;
 namespace {
 
 struct Fixture {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                              {QStringLiteral("DejaVu Serif"), FontType::TrueType, false},
-                              {QStringLiteral("Liberation Sans"), FontType::TrueType, false},
-                              {QStringLiteral("Wingdings"), FontType::TrueType, true}}}};
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false},
+                              {QStringLiteral("DejaVu Serif"), FontType::kTrueType, false},
+                              {QStringLiteral("Liberation Sans"), FontType::kTrueType, false},
+                              {QStringLiteral("Wingdings"), FontType::kTrueType, true}}}};
     frmTypeloom &form = app.form();
 
     Fixture() {
@@ -109,7 +109,7 @@ void TestAccessibility::tabFollowsTheLayout() {
     const QList<QWidget *> mainView = {f.form.txtT,
                                        f.form.fntLst,
                                        f.form.lstQM,
-                                       f.form.optSymF(frmTypeloom::TrueTypeFonts),
+                                       f.form.optSymF(Typeloom::TrueTypeFonts),
                                        f.form.txtS,
                                        f.form.chkQ,
                                        f.form.vscVS,

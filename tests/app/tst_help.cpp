@@ -24,7 +24,7 @@ using Typeloom::MessageBox;
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int TT = FontType::TrueType;
+constexpr int kTT = FontType::kTrueType;
 constexpr auto kUpdateEntryCaption = "Check For &Update...";
 
 // What the program asked of the component doubles, in order, and what they
@@ -151,7 +151,7 @@ struct Run {
 
 Run start() {
     return {std::make_unique<TestApp>(
-        TestApp::Options{.families = {{"Alpha", TT, false}, {"Beta", TT, false}}, .load = true})};
+        TestApp::Options{.families = {{"Alpha", kTT, false}, {"Beta", kTT, false}}, .load = true})};
 }
 
 bool aDialogIsShown() {

@@ -15,7 +15,7 @@
 #include <QWindow>
 
 namespace {
-constexpr int TT = FontType::TrueType;
+constexpr int kTT = FontType::kTrueType;
 
 // One start of the program: the app after Load, over made-up families that
 // the fake font check lets the preview take.
@@ -26,7 +26,7 @@ struct Run {
 
 Run start() {
     return {std::make_unique<TestApp>(
-        TestApp::Options{.families = {{"Alpha", TT, false}, {"Beta", TT, false}}, .load = true})};
+        TestApp::Options{.families = {{"Alpha", kTT, false}, {"Beta", kTT, false}}, .load = true})};
 }
 
 QString storedSize(const QString &key) {

@@ -1,6 +1,7 @@
 #include "app/systemfonts.h"
 #include "core/filelock.h"
 #include "storage/favoritesfile.h"
+#include "storage/lockholder.h"
 #include "storage/modsect.h"
 #include "storage/testfiles.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kPatience = 180000;
 
 const char *const kCopyArgument = "--save-as-another-copy";
-const char *const kHoldArgument = "--hold-the-locks";
 
 QString settingsPath(const QString &storage) {
     return QDir(storage).filePath(u"Settings.ini"_s);
@@ -45,18 +45,6 @@ int saveAsAnotherCopy(const QString &storage) {
                                            {u"DejaVu Sans"_s}) &&
         modSect::WriteIniValue(u"Settings"_s, u"vscVS"_s, u"30"_s, settingsPath(storage));
     return saved ? 0 : 1;
-}
-
-// A copy that takes the locks of both files, says so, and waits to be killed.
-int holdTheLocks(const QString &storage) {
-    const auto favorites = lockForUpdate(favoritesFile::favoritesFilePath(storage));
-    const auto settings = lockForUpdate(settingsPath(storage));
-    if (!favorites || !settings)
-        return 1;
-    std::puts("locked");
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
 }
 
 } // namespace
@@ -337,7 +325,7 @@ void TestStartBinary::secondCopyKeepsWhatAnotherSaved() {
     QCOMPARE(other.exitCode(), 0);
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(),
-                 {QString::fromLatin1(kHoldArgument), storage()});
+                 {QString::fromLatin1(lockHolder::kHoldLocksArgument), storage()});
     QVERIFY(holder.waitForReadyRead(kPatience));
     holder.kill();
     QVERIFY(holder.waitForFinished(kPatience));
@@ -411,8 +399,8 @@ void TestStartBinary::updaterOpensBeforeTheWindow() {
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], kCopyArgument) == 0)
         return saveAsAnotherCopy(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && std::strcmp(argv[1], kHoldArgument) == 0)
-        return holdTheLocks(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], lockHolder::kHoldLocksArgument) == 0)
+        return lockHolder::holdTheLocks(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestStartBinary test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -199,7 +199,7 @@ void TestTranslations::captionsFit() {
     Translations translations(language.isEmpty() ? QStringList() : QStringList{language});
     translations.install();
     TestApp app(TestApp::Options{
-        .families = {{QStringLiteral("Liberation Sans"), FontType::TrueType, false}},
+        .families = {{QStringLiteral("Liberation Sans"), FontType::kTrueType, false}},
         .load = true});
     frmTypeloom &form = app.form();
     // The widest count the heading shows.

@@ -31,11 +31,11 @@ struct Fixture {
     explicit Fixture(const QList<FontFamilyRecord> &more = {})
         : app({.families =
                    QList<FontFamilyRecord>{
-                       {QStringLiteral("DejaVu Sans"), FontType::TrueType, false},
-                       {QStringLiteral("Wingdings"), FontType::TrueType, true},
-                       {QStringLiteral("Nimbus Sans"), FontType::Device, false},
-                       {QStringLiteral("Fixed"), FontType::Raster, false},
-                       {QStringLiteral("MS Sans Serif"), FontType::Raster, false}} +
+                       {QStringLiteral("DejaVu Sans"), FontType::kTrueType, false},
+                       {QStringLiteral("Wingdings"), FontType::kTrueType, true},
+                       {QStringLiteral("Nimbus Sans"), FontType::kDevice, false},
+                       {QStringLiteral("Fixed"), FontType::kRaster, false},
+                       {QStringLiteral("MS Sans Serif"), FontType::kRaster, false}} +
                    more}) {
         app.showStarted();
         (void)QTest::qWaitForWindowActive(&form);
@@ -329,8 +329,8 @@ void TestCharMap::okGivesTheFocusBackToThePreviewedList() {
         QTest::mouseClick(f.form.cmdOKC(frmTypeloom::ViewCharsButton), Qt::LeftButton);
         QVERIFY(f.mapShown());
         if (otherCategory)
-            QVERIFY(f.chooseFromViewMenu(frmTypeloom::FirstCategoryEntry +
-                                         int(frmTypeloom::DeviceFonts)));
+            QVERIFY(
+                f.chooseFromViewMenu(frmTypeloom::FirstCategoryEntry + int(Typeloom::DeviceFonts)));
         QTest::mouseClick(f.form.cmdOKC(frmTypeloom::OkButton), Qt::LeftButton);
     }
     QVERIFY(f.mainShown());
@@ -468,8 +468,8 @@ void TestCharMap::everyGlyphKeepsItsInkInItsCell_data() {
 void TestCharMap::everyGlyphKeepsItsInkInItsCell() {
     QFETCH(QString, family);
     QFETCH(int, points);
-    Fixture f({{QStringLiteral("Tahoma"), FontType::Device, false}});
-    f.form.optSymF(frmTypeloom::DeviceFonts)->setValue(true);
+    Fixture f({{QStringLiteral("Tahoma"), FontType::kDevice, false}});
+    f.form.optSymF(Typeloom::DeviceFonts)->setValue(true);
     f.openMap(family);
     f.setMapSize(points, false);
     QApplication::processEvents();

@@ -9,7 +9,7 @@
 using namespace Typeloom;
 
 namespace {
-constexpr int TT = FontType::TrueType;
+constexpr int kTT = FontType::kTrueType;
 
 // Records the count heading at the moment the catalogue is read.
 class WatchingCatalogue : public FakeFontCatalogue {
@@ -83,11 +83,11 @@ void TestCategories::realFontsByCategory() {
 }
 
 void TestCategories::jumpLabelsFollowListedNames() {
-    TestApp app({.families = {{"apple", TT, false},
-                              {"9 Lives", TT, false},
-                              {"Zed", TT, false},
-                              {"@Vertical", TT, false},
-                              {"Bitmap", FontType::Raster, false}}});
+    TestApp app({.families = {{"apple", kTT, false},
+                              {"9 Lives", kTT, false},
+                              {"Zed", kTT, false},
+                              {"@Vertical", kTT, false},
+                              {"Bitmap", FontType::kRaster, false}}});
     frmTypeloom &form = app.form();
     app.app().categories().SelectCategory(0);
 
@@ -99,7 +99,7 @@ void TestCategories::jumpLabelsFollowListedNames() {
 }
 
 void TestCategories::emptyFavoritesDisableEveryLabel() {
-    TestApp app({.families = {{"Arial", TT, false}}});
+    TestApp app({.families = {{"Arial", kTT, false}}});
     frmTypeloom &form = app.form();
     app.app().categories().SelectCategory(0);
     form.optSymF(4)->setValue(true);
@@ -115,7 +115,7 @@ void TestCategories::emptyFavoritesDisableEveryLabel() {
 
 void TestCategories::choosingShownCategoryRebuilds() {
     auto watching = std::make_unique<WatchingCatalogue>(
-        QList<FontFamilyRecord>{{"Arial", TT, false}, {"Courier New", TT, false}});
+        QList<FontFamilyRecord>{{"Arial", kTT, false}, {"Courier New", kTT, false}});
     WatchingCatalogue &catalogue = *watching;
     TestApp app({.real = {.catalogue = std::move(watching)}});
     frmTypeloom &form = app.form();
@@ -124,7 +124,8 @@ void TestCategories::choosingShownCategoryRebuilds() {
     QCOMPARE(catalogue.headingDuringFill, QStringLiteral("Loading..."));
     form.fntLst->setListIndex(1);
     form.lstQM->addItem(QStringLiteral("Courier New"));
-    catalogue.setFamilies({{"Arial", TT, false}, {"Courier New", TT, false}, {"Bahn", TT, false}});
+    catalogue.setFamilies(
+        {{"Arial", kTT, false}, {"Courier New", kTT, false}, {"Bahn", kTT, false}});
 
     form.optSymF(0)->click();
     QCOMPARE(catalogue.enumerationCount(), 2);
@@ -155,7 +156,8 @@ void TestCategories::removeSelectedFont_data() {
 void TestCategories::removeSelectedFont() {
     QFETCH(int, category);
     QFETCH(QString, selected);
-    TestApp app({.families = {{"Delta", TT, false}, {"Bravo", TT, false}, {"ALPHA", TT, false}}});
+    TestApp app(
+        {.families = {{"Delta", kTT, false}, {"Bravo", kTT, false}, {"ALPHA", kTT, false}}});
     frmTypeloom &form = app.form();
     form.List1->addItems({"Bravo", "alpha", "Charlie"});
     form.optSymF(category)->setValue(true);
@@ -169,16 +171,16 @@ void TestCategories::removeSelectedFont() {
 }
 
 void TestCategories::symbolOnlyForTrueType() {
-    const FontFamilyRecord symbolTrueType{"Sym TT", TT, true};
-    const FontFamilyRecord symbolRaster{"Sym Raster", FontType::Raster, true};
-    const FontFamilyRecord symbolDevice{"Sym Device", FontType::Device, true};
+    const FontFamilyRecord symbolTrueType{"Sym TT", kTT, true};
+    const FontFamilyRecord symbolRaster{"Sym Raster", FontType::kRaster, true};
+    const FontFamilyRecord symbolDevice{"Sym Device", FontType::kDevice, true};
     const FontFamilyRecord noKind{"No Kind", 0, false};
     for (qint16 category = 0; category < 4; ++category) {
-        QCOMPARE(modsprFnts::belongsToCategory(symbolTrueType, TT, category),
+        QCOMPARE(modsprFnts::belongsToCategory(symbolTrueType, kTT, category),
                  category == 0 || category == 2);
-        QCOMPARE(modsprFnts::belongsToCategory(symbolRaster, FontType::Raster, category),
+        QCOMPARE(modsprFnts::belongsToCategory(symbolRaster, FontType::kRaster, category),
                  category == 3);
-        QCOMPARE(modsprFnts::belongsToCategory(symbolDevice, FontType::Device, category),
+        QCOMPARE(modsprFnts::belongsToCategory(symbolDevice, FontType::kDevice, category),
                  category == 1);
         QVERIFY(!modsprFnts::belongsToCategory(noKind, 0, category));
     }

@@ -15,7 +15,7 @@
 using namespace Typeloom;
 
 namespace {
-constexpr int TT = FontType::TrueType;
+constexpr int kTT = FontType::kTrueType;
 
 QString heading(frmTypeloom &form) {
     return form.lblDum(1)->caption().value_or(QString());
@@ -53,7 +53,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeFontCatalogue m_catalogue{
-        {{"Alpha", TT, false}, {"Beta", TT, false}, {"Gamma", TT, false}}};
+        {{"Alpha", kTT, false}, {"Beta", kTT, false}, {"Gamma", kTT, false}}};
     std::unique_ptr<frmTypeloom> m_form;
     std::unique_ptr<CategoryController> m_categories;
     std::unique_ptr<FavoritesController> m_favorites;
@@ -65,8 +65,13 @@ void TestFavorites::init() {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Lists")));
     globals::sStoragePath = m_dir->path();
     m_form = std::make_unique<frmTypeloom>();
-    m_categories = std::make_unique<CategoryController>(*m_form, m_catalogue);
-    m_favorites = std::make_unique<FavoritesController>(*m_form, *m_categories, m_messages);
+    frmTypeloom &form = *m_form;
+    m_categories = std::make_unique<CategoryController>(
+        form.optSymF, *form.fntLst, *form.lblDum(frmTypeloom::CountHeading), form.lblF, *form.lstQM,
+        form.favorites(), m_catalogue);
+    m_favorites = std::make_unique<FavoritesController>(
+        form.favorites(), *form.fntLst, *form.optSymF(Typeloom::FavoriteFonts), *form.mnuFavs,
+        form.mnuFavorites, *m_categories, m_messages);
     m_messages.clear();
 }
 

@@ -50,13 +50,13 @@ void TestFontconfigCatalogue::familyKinds_data() {
     QTest::addColumn<int>("fontType");
     QTest::addColumn<bool>("symbol");
 
-    QTest::newRow("symbol cmap TrueType") << "Wingdings" << FontType::TrueType << true;
+    QTest::newRow("symbol cmap TrueType") << "Wingdings" << FontType::kTrueType << true;
     // Named Symbol, but mapped through a Unicode cmap.
-    QTest::newRow("TrueType named Symbol") << "Symbol" << FontType::TrueType << false;
-    QTest::newRow("text TrueType") << "DejaVu Sans" << FontType::TrueType << false;
+    QTest::newRow("TrueType named Symbol") << "Symbol" << FontType::kTrueType << false;
+    QTest::newRow("text TrueType") << "DejaVu Sans" << FontType::kTrueType << false;
     // PCF, Windows FNT and bitmap-only TrueType faces under one name.
-    QTest::newRow("bitmap of three formats") << "Courier" << FontType::Raster << false;
-    QTest::newRow("Type 1") << "Nimbus Sans" << FontType::Device << false;
+    QTest::newRow("bitmap of three formats") << "Courier" << FontType::kRaster << false;
+    QTest::newRow("Type 1") << "Nimbus Sans" << FontType::kDevice << false;
 }
 
 void TestFontconfigCatalogue::familyKinds() {

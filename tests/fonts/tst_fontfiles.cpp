@@ -12,8 +12,8 @@ using namespace Typeloom;
 
 namespace {
 
-constexpr int TT = FontType::TrueType;
-constexpr int Device = FontType::Device;
+constexpr int TT = FontType::kTrueType;
+constexpr int Device = FontType::kDevice;
 
 FamilyFacts trueTypeFacts() {
     FamilyFacts facts;

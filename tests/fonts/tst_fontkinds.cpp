@@ -21,12 +21,12 @@ void TestFontKinds::faceKind_data() {
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("fontType");
 
-    QTest::newRow("TrueType outline") << true << QByteArray("TrueType") << FontType::TrueType;
-    QTest::newRow("OpenType CFF") << true << QByteArray("CFF") << FontType::TrueType;
-    QTest::newRow("Type 1") << true << QByteArray("Type 1") << FontType::Device;
-    QTest::newRow("bitmap-only TrueType") << false << QByteArray("TrueType") << FontType::Raster;
-    QTest::newRow("PCF") << false << QByteArray("PCF") << FontType::Raster;
-    QTest::newRow("bitmap without format") << false << QByteArray() << FontType::Raster;
+    QTest::newRow("TrueType outline") << true << QByteArray("TrueType") << FontType::kTrueType;
+    QTest::newRow("OpenType CFF") << true << QByteArray("CFF") << FontType::kTrueType;
+    QTest::newRow("Type 1") << true << QByteArray("Type 1") << FontType::kDevice;
+    QTest::newRow("bitmap-only TrueType") << false << QByteArray("TrueType") << FontType::kRaster;
+    QTest::newRow("PCF") << false << QByteArray("PCF") << FontType::kRaster;
+    QTest::newRow("bitmap without format") << false << QByteArray() << FontType::kRaster;
     QTest::newRow("CID-keyed Type 1") << true << QByteArray("CID Type 1") << 0;
     QTest::newRow("PFR") << true << QByteArray("PFR") << 0;
     QTest::newRow("outline without format") << true << QByteArray() << 0;
@@ -44,21 +44,21 @@ void TestFontKinds::faceKind() {
 
 void TestFontKinds::facesFoldIntoFamilies() {
     FamilyCollector collector;
-    collector.add(QStringLiteral("Courier"), FontType::Raster, false);
-    collector.add(QStringLiteral("Nimbus"), FontType::Device, false);
-    collector.add(QStringLiteral("Courier"), FontType::TrueType, false);
-    collector.add(QStringLiteral("Courier"), FontType::Raster, false);
+    collector.add(QStringLiteral("Courier"), FontType::kRaster, false);
+    collector.add(QStringLiteral("Nimbus"), FontType::kDevice, false);
+    collector.add(QStringLiteral("Courier"), FontType::kTrueType, false);
+    collector.add(QStringLiteral("Courier"), FontType::kRaster, false);
     collector.add(QStringLiteral("Oddity"), 0, false);
     // fontconfig keeps names that differ only in case apart; Qt, which draws
     // the preview, does not, so the list shows them once.
-    collector.add(QStringLiteral("FixedSys"), FontType::Raster, false);
-    collector.add(QStringLiteral("Fixedsys"), FontType::TrueType, false);
+    collector.add(QStringLiteral("FixedSys"), FontType::kRaster, false);
+    collector.add(QStringLiteral("Fixedsys"), FontType::kTrueType, false);
 
     // Sorted without regard to case, as the font list keeps them.
     const QList<FontFamilyRecord> expected = {
-        {QStringLiteral("Courier"), FontType::Raster | FontType::TrueType, false},
-        {QStringLiteral("FixedSys"), FontType::Raster | FontType::TrueType, false},
-        {QStringLiteral("Nimbus"), FontType::Device, false},
+        {QStringLiteral("Courier"), FontType::kRaster | FontType::kTrueType, false},
+        {QStringLiteral("FixedSys"), FontType::kRaster | FontType::kTrueType, false},
+        {QStringLiteral("Nimbus"), FontType::kDevice, false},
         {QStringLiteral("Oddity"), 0, false},
     };
     QCOMPARE(collector.records(), expected);
@@ -71,9 +71,9 @@ void TestFontKinds::symbolCharset_data() {
     QTest::addColumn<bool>("secondSymbol");
     QTest::addColumn<bool>("symbol");
 
-    const int tt = FontType::TrueType;
-    const int raster = FontType::Raster;
-    const int device = FontType::Device;
+    const int tt = FontType::kTrueType;
+    const int raster = FontType::kRaster;
+    const int device = FontType::kDevice;
     QTest::newRow("one symbol TrueType face") << tt << true << tt << false << true;
     QTest::newRow("no symbol face") << tt << false << tt << false << false;
     // Only the TrueType faces speak for a family that has them.

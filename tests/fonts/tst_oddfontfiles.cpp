@@ -131,7 +131,7 @@ bool saveTableWith(const QString &table, const QString &file, const QByteArray &
         builder.add({saved->file(face), saved->index(face), saved->fontType(face),
                      saved->symbol(face), saved->outline(face), saved->names(face)});
     const QByteArray path = QFile::encodeName(file);
-    builder.add({path, 0, FontType::TrueType, false, true, {{family, true}}});
+    builder.add({path, 0, FontType::kTrueType, false, true, {{family, true}}});
     return writeFileAtomically(table, builder.finish().bytes());
 }
 

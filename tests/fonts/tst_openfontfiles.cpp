@@ -168,7 +168,7 @@ void TestOpenFontFiles::anOpenedFontIsListedPreviewedMappedAndPrinted() {
     QCOMPARE(
         lastMessage(),
         QStringLiteral("\u201cTypeloom Fx\u201d is not installed. Install it for your account?"));
-    QVERIFY(form.optSymF(frmTypeloom::TrueTypeFonts)->value());
+    QVERIFY(form.optSymF(Typeloom::TrueTypeFonts)->value());
     QCOMPARE(form.fntLst->text(), kFixtureFamily);
     QCOMPARE(form.lblS->font().family(), kFixtureFamily);
     const QString tooltip =

@@ -9,8 +9,8 @@ using namespace Typeloom;
 
 namespace {
 
-constexpr auto FullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
-                            "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
+constexpr auto kFullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                             "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
 
 // The program, checking fonts against the fixture fonts.
 struct Window {
@@ -66,7 +66,7 @@ void TestPreview::previewShowsFamilyAtSizeWithStyles() {
 
     w.select(list, "DejaVu Serif");
 
-    QCOMPARE(w.caption(), FullSample);
+    QCOMPARE(w.caption(), kFullSample);
     QVERIFY(w.form.cmdOKC(1)->isEnabled());
     const QFont preview = w.form.lblS->font();
     QCOMPARE(preview.family(), QStringLiteral("DejaVu Serif"));
@@ -290,7 +290,7 @@ void TestPreview::failureFromQuickMatchListIsSilent() {
     w.select(w.form.lstQM, "Gone Grotesk");
 
     QVERIFY(w.app.messageBox().shown().isEmpty());
-    QCOMPARE(w.caption(), FullSample);
+    QCOMPARE(w.caption(), kFullSample);
     QVERIFY(w.form.cmdOKC(1)->isEnabled());
     QCOMPARE(w.form.lblS->font().family(), QStringLiteral("DejaVu Sans"));
     QVERIFY(w.form.lblS->font().bold());
@@ -322,7 +322,7 @@ void TestPreview::sampleStaysInItsOwnArea() {
     w.form.lblS->setPalette(marked);
     QVERIFY(w.form.vscVS->setValueChecked(size));
     w.select(w.form.fntLst, "DejaVu Sans");
-    QCOMPARE(w.caption(), FullSample);
+    QCOMPARE(w.caption(), kFullSample);
 
     const auto inWindow = [&w](const QWidget *widget) {
         return QRect(widget->mapTo(&w.form, QPoint(0, 0)), widget->size());

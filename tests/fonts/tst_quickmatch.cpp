@@ -8,9 +8,9 @@ using namespace Typeloom;
 
 namespace {
 
-constexpr auto FullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
-                            "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
-constexpr auto ShortSample = "Sample\n0123456789\nQWERTY\nqwerty";
+constexpr auto kFullSample = "Sample\n0123456789\nQWERTY\nqwerty\nAaBbCcDdEe\n"
+                             "FfGgHhIiJj\nKkLlMmNnOo\nPpQqRrSsTt\nUuVvWwXxYyZz";
+constexpr auto kShortSample = "Sample\n0123456789\nQWERTY\nqwerty";
 
 // The program with the font list filled directly, and every family previewable
 // unless the load check is told otherwise.
@@ -111,7 +111,7 @@ void TestQuickMatch::searchListsRun() {
         QCOMPARE(w.heading(), QStringLiteral("Font begins with: (%1)").arg(text));
         QCOMPARE(w.form.lstQM->listIndex(), 0);
         // The short sample stands until selecting the first match previews it in full.
-        QCOMPARE(captions, (QStringList{ShortSample, FullSample}));
+        QCOMPARE(captions, (QStringList{kShortSample, kFullSample}));
         QCOMPARE(w.form.lblS->font().family(), listed.first());
         QVERIFY(w.form.cmdOKC(1)->isEnabled());
     }

@@ -160,7 +160,7 @@ void TestWindowFonts::previewDrawsOnlyTheFamilysGlyphs() {
     const QSet<QString> only = {family};
     Program program;
     frmTypeloom &form = program.form();
-    QVERIFY(program.preview(frmTypeloom::RasterFonts, family));
+    QVERIFY(program.preview(Typeloom::RasterFonts, family));
     QVERIFY(program.messages->shown().isEmpty());
 
     const QString typed = QStringLiteral("Sample \u03a9\u0436");

@@ -2,7 +2,7 @@
 #include "printing/chrmapprintout.h"
 #include "support/fakemessagebox.h"
 #include "support/recordingprinter.h"
-#include "window/frmtypeloom.h"
+#include <QWidget>
 
 #include <QTest>
 
@@ -88,21 +88,12 @@ class tst_ChrMapPrintout : public QObject {
     Q_OBJECT
 
 private:
-    frmTypeloom m_form;
+    QWidget m_parent;
     FakeMessageBox m_messages;
-
-    void setMapFont(const QString &family) {
-        QFont font = m_form.lstChrs->font();
-        font.setFamily(family);
-        m_form.lstChrs->setFont(font);
-    }
 
 private Q_SLOTS:
     void initTestCase() { globals::sExeName = QStringLiteral("Typeloom"); }
-    void init() {
-        setMapFont(kMapFont);
-        m_messages.clear();
-    }
+    void init() { m_messages.clear(); }
 
     void labelsNameTheKeystroke_data() {
         QTest::addColumn<int>("code");
@@ -124,7 +115,7 @@ private Q_SLOTS:
     // The first page call by call, then the shape of the whole document.
     void printsFramedColumnsAndRepeatsTheCrossingEntry() {
         RecordingPrinter printer(kWidth, kHeight, kSavedFont);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(kMapFont, 0);
 
         QStringList page1{QStringLiteral("Orientation 1")};
         page1 += headingCalls(20, 0);
@@ -163,16 +154,14 @@ private Q_SLOTS:
         QFETCH(int, layout);
         QFETCH(QString, first);
         RecordingPrinter printer(kWidth, kHeight, kSavedFont);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(static_cast<qint16>(layout));
+        ChrMapPrintout(m_parent, printer, m_messages)
+            .PrintChrMap(kMapFont, static_cast<qint16>(layout));
         QCOMPARE(printer.calls.first(), first);
     }
 
     void emptyMapFontPrintsThePrintersOwnFont() {
-        setMapFont(QString());
-        if (!m_form.lstChrs->font().family().isEmpty())
-            QSKIP("Qt gives this font a family of its own");
         RecordingPrinter printer(kWidth, kHeight, kSavedFont);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(QString(), 0);
         QStringList expected{QStringLiteral("Orientation 1")};
         expected += headingCalls(20, 0, kSavedFont);
         QCOMPARE(printer.calls.mid(0, expected.size()), expected);
@@ -208,7 +197,7 @@ private Q_SLOTS:
         RecordingPrinter printer(kWidth, kHeight, kSavedFont);
         printer.failNext(failing, 1);
         m_messages.setAnswer(answer);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(kMapFont, 0);
 
         QCOMPARE(printer.calls.mid(printer.calls.size() - tail.size()), tail);
         QCOMPARE(codesByPage(printer.calls).size(), pages);
@@ -219,14 +208,14 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("Typeloom Error"));
         QCOMPARE(box.buttons, MessageBox::Buttons::AbortRetryIgnore);
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
-        QCOMPARE(box.parent, &m_form);
+        QCOMPARE(box.parent, &m_parent);
     }
 
     // A0 is 67 400 twips tall: the bottom limit does not fit 16 bits.
     void pageTallerThanSixteenBitsIsAnOverflow() {
         RecordingPrinter printer(47680, 67400, kSavedFont);
         m_messages.setAnswer(MessageBox::Answer::Abort);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(kMapFont, 0);
         QCOMPARE(m_messages.shown().size(), 1);
         QCOMPARE(m_messages.shown().first().text, QStringLiteral("Error 6: Overflow"));
         QCOMPARE(printer.calls.mid(printer.calls.size() - 3),
@@ -238,7 +227,7 @@ private Q_SLOTS:
     // first entry is not repeated again, so the printout still ends.
     void pageNarrowerThanAnEntryStillEnds() {
         RecordingPrinter printer(1000, kHeight, kSavedFont);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(kMapFont, 0);
         const QList<QList<int>> pages = codesByPage(printer.calls);
         QCOMPARE(pages.first(), (QList<int>{32, 33}));
         QCOMPARE(pages.at(1), (QList<int>{33, 34}));

@@ -18,7 +18,7 @@ constexpr auto kQueue = PrivateCupsd::QueueName;
 // One run of the program on the real printers collection of the private
 // scheduler.
 struct Run {
-    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}},
+    TestApp app{{.families = {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false}},
                  .load = true,
                  .qtPrinter = true,
                  .real = {.installedFonts = std::make_unique<FontconfigInstalledFonts>(
@@ -78,15 +78,12 @@ private Q_SLOTS:
         FontconfigInstalledFonts fonts(fixtureFonts().library(), fixtureFonts().qtFonts());
         FakeMessageBox messages;
         frmTypeloom form;
-        QFont font = form.lstChrs->font();
-        font.setFamily(QStringLiteral("DejaVu Sans"));
-        form.lstChrs->setFont(font);
         QtPrinter printer(printers, fileDialog, fonts);
         QVERIFY(printer.SelectPrinter(0).isDone());
         QCOMPARE(printer.DeviceName(), kQueue);
 
         const int before = m_cupsd.outputs().size();
-        ChrMapPrintout(form, printer, messages).PrintChrMap(0);
+        ChrMapPrintout(form, printer, messages).PrintChrMap(QStringLiteral("DejaVu Sans"), 0);
         QVERIFY(messages.shown().isEmpty());
         QCOMPARE(fileDialog.asked, 0);
         const QString pdf = nextOutput(before);

@@ -87,10 +87,7 @@ private:
     QStringList m_mounts;
 
     void printMap(QtPrinter &printer) {
-        QFont font = m_form.lstChrs->font();
-        font.setFamily(u"DejaVu Sans"_s);
-        m_form.lstChrs->setFont(font);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(0);
+        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(u"DejaVu Sans"_s, 0);
     }
 
     // A fresh folder; a tmpfs of `options` when they are given.

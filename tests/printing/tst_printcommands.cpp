@@ -12,7 +12,7 @@ namespace {
 constexpr auto kHeading = "Character Map For Font Name  -  ";
 
 QList<FontFamilyRecord> dejaVuSansOnly() {
-    return {{QStringLiteral("DejaVu Sans"), FontType::TrueType, false}};
+    return {{QStringLiteral("DejaVu Sans"), FontType::kTrueType, false}};
 }
 
 // The program started on a recording printer.

@@ -122,7 +122,7 @@ struct PdfRun {
     frmTypeloom &form = app.form();
 
     explicit PdfRun(const QString &family = QString::fromLatin1(kMapFont))
-        : app({.families = {{family, FontType::TrueType, false}},
+        : app({.families = {{family, FontType::kTrueType, false}},
                .qtPrinter = true,
                .real = {.installedFonts = std::make_unique<FontconfigInstalledFonts>(
                             ProgramFonts::instance().fonts().library(),
@@ -179,7 +179,7 @@ QList<RecordedEntry> recordedEntries(const QStringList &calls) {
 
 // "Print Map" of DejaVu Sans on a page of this size, as the printer recorded it.
 QStringList printedOnARecorder(double width, double height) {
-    TestApp app({.families = {{QString::fromLatin1(kMapFont), FontType::TrueType, false}},
+    TestApp app({.families = {{QString::fromLatin1(kMapFont), FontType::kTrueType, false}},
                  .real = {.printer = std::make_unique<HalfTwipPrinter>(width, height)}});
     app.showStarted();
     frmTypeloom &form = app.form();

@@ -7,7 +7,7 @@
 #include "support/fakemessagebox.h"
 #include "support/fakeprinters.h"
 #include "support/programfonts.h"
-#include "window/frmtypeloom.h"
+#include <QWidget>
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -29,17 +29,14 @@ private:
     FontconfigInstalledFonts m_fonts{ProgramFonts::instance().fonts().library(),
                                      ProgramFonts::instance().fonts().qtFonts()};
     FakeMessageBox m_messages;
-    frmTypeloom m_form;
+    QWidget m_parent;
 
     QString pdfPath(const QString &name) const {
         return m_dir.filePath(name + QStringLiteral(".pdf"));
     }
 
     void printMap(QtPrinter &printer, const QString &family, qint16 layout) {
-        QFont font = m_form.lstChrs->font();
-        font.setFamily(family);
-        m_form.lstChrs->setFont(font);
-        ChrMapPrintout(m_form, printer, m_messages).PrintChrMap(layout);
+        ChrMapPrintout(m_parent, printer, m_messages).PrintChrMap(family, layout);
     }
 
 private Q_SLOTS:

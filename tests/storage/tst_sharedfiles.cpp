@@ -5,6 +5,7 @@
 
 #include "core/filelock.h"
 #include "storage/favoritesfile.h"
+#include "storage/lockholder.h"
 #include "storage/modsect.h"
 #include "storage/testfiles.h"
 
@@ -22,7 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const char *const kCopyArgument = "--save-as-a-copy";
-const char *const kHoldArgument = "--hold-the-locks";
 constexpr int kCopies = 4;
 constexpr int kRounds = 15;
 
@@ -50,18 +50,6 @@ int saveAsACopy(const QString &folder, int copy) {
             return 1;
     }
     return 0;
-}
-
-// A copy that takes both locks, says so, and waits to be killed.
-int holdTheLocks(const QString &folder) {
-    const auto favorites = lockForUpdate(favoritesPath(folder));
-    const auto settings = lockForUpdate(settingsPath(folder));
-    if (!favorites || !settings)
-        return 1;
-    std::puts("locked");
-    std::fflush(stdout);
-    for (;;)
-        ::pause();
 }
 
 } // namespace
@@ -133,7 +121,8 @@ void TestSharedFiles::lockLeftBehindIsTakenOver() {
     const QString favorites = favoritesPath(m_dir->path());
     const QString settings = settingsPath(m_dir->path());
     if (killed) {
-        QProcess *holder = startCopy({QString::fromLatin1(kHoldArgument), m_dir->path()});
+        QProcess *holder =
+            startCopy({QString::fromLatin1(lockHolder::kHoldLocksArgument), m_dir->path()});
         QVERIFY(holder->waitForReadyRead(120000));
         QCOMPARE(holder->readAll(), QByteArray("locked\n"));
         holder->kill();
@@ -160,8 +149,8 @@ void TestSharedFiles::lockLeftBehindIsTakenOver() {
 int main(int argc, char **argv) {
     if (argc == 4 && std::strcmp(argv[1], kCopyArgument) == 0)
         return saveAsACopy(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
-    if (argc == 3 && std::strcmp(argv[1], kHoldArgument) == 0)
-        return holdTheLocks(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], lockHolder::kHoldLocksArgument) == 0)
+        return lockHolder::holdTheLocks(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestSharedFiles test;
     QTEST_SET_MAIN_SOURCE_PATH

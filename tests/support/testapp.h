@@ -103,7 +103,7 @@ public:
     void showStarted() {
         frmTypeloom &window = form();
         modLoadRes::LoadResTexts(window.controls());
-        window.optSymF(frmTypeloom::TrueTypeFonts)->setValue(true);
+        window.optSymF(Typeloom::TrueTypeFonts)->setValue(true);
         window.show();
         QApplication::setActiveWindow(&window);
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+// The sizes the preview offers, in points: the range of the size bar vscVS,
+// and the sizes at which the font check asks whether a family can be drawn.
+inline constexpr int kSmallestPreviewSize = 2;
+inline constexpr int kLargestPreviewSize = 80;
