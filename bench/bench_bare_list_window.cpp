@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: a plain Qt window holding one list of the
 // installed families as Qt reports them, quitting once painted.
 #include "benchsupport.h"

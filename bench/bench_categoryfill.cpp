@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time to fill the sorted font list from a catalogue of N families, as choosing
 // a category does.
 #include "benchsupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: the least any Qt program with a window does, a
 // QApplication and a QMainWindow holding an empty list, quitting once painted.
 #include "benchsupport.h"

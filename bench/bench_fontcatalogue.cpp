@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of listing the installed families and of the check made before a preview,
 // on the fonts of whatever fontconfig configuration the environment selects (the
 // machine's own, or FONTCONFIG_FILE), plus the synthetic catalogue others fill

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Working in the shown window over the installed fonts of whatever fontconfig
 // configuration the environment names (bench/startup/make-font-set.py makes
 // sets of 1,600 to 50,000 families): choosing a category, one key of the quick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of a preview as the user meets it, from the selection in the font list
 // to the painted sample and text box: for a family of Noto Sans CJK (one face
 // of a 19.5 MB collection of ten) and for a Latin family, the first time the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time to print one character map of DejaVu Sans to a PDF file, against a bare
 // QPainter that draws the same 224 entries, lines and frame at fixed places
 // with no layout arithmetic, no error steps and no font resolution. The ratio

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one keystroke in the search box, over font lists of 10,000 and 50,000
 // names, for a run of 1 and of 1,000 matching names; and of refreshing the jump
 // labels after a fill. The search must cost one prefix lookup plus the run, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program's real start-up and quits as soon as the window has been
 // painted, so that timing the whole process gives the time to a shown window.
 // Run under a real X server (xvfb-run) for a figure that includes mapping.

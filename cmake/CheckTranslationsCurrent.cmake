@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run as a test: lupdate reads the sources into a copy of each catalogue, and
 # the test fails when a text of the code is missing from a catalogue or a
 # catalogue keeps a text the code no longer has. The fix is

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening that dpkg-buildflags gives Debian's own builds by default:
 # fortified C library calls, the strong stack protector, checked format
 # strings, read-only relocations and a position-independent executable.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Warnings and Qt's strict string rules for every target of the project.
 option(TYPELOOM_WERROR "Treat compiler warnings as errors" OFF)
 set(TYPELOOM_SANITIZE "" CACHE STRING

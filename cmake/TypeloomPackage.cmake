@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A Debian package of the installed files: scripts/package.sh builds it and
 # checks it with lintian. Its library dependencies are read from the binary by
 # dpkg-shlibdeps, so they always match what it links.

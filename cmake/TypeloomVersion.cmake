@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's one version record: the build, the About panel and the update
 # check all read it from here.
 set(TYPELOOM_VERSION 3.8.0)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the reader of the saved table of faces: it either
 // refuses them or gives a table whose every face can be read, and which,
 // written again, gives the same bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the favourites reader and arbitrary name lists to
 // the writer, and checks that what is written reads back unchanged.
 

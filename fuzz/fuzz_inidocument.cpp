@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary files and arbitrary section, key and value texts to the INI
 // document and checks that reading and writing keep their promises.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds Typeloom into ./build (or $TYPELOOM_BUILD_DIR). Arguments
 # that begin with -D go to CMake's configure step (for example
 # -DTYPELOOM_WERROR=ON); the others name the targets to build, every target

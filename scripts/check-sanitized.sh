@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A second build of everything the tests use, compiled by clazy (its level 1
 # checks, warnings as errors) with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and its whole test suite run: a memory fault or

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer harnesses of fuzz/ with clang and runs each for
 # ${FUZZ_SECONDS:-5} seconds. Exits non-zero when a harness finds a failure;
 # the input that caused it is left in the build folder. Without clang++ there

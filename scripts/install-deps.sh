@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages Typeloom needs. Without arguments, all that
 # its tests, benchmarks and fuzz harnesses need too; otherwise what the program
 # needs, and with it:

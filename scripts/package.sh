@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the program and its packaging need, builds the program and its
 # data, makes the Debian package in ./build (or $TYPELOOM_BUILD_DIR) and checks
 # it with lintian, which must find no error and no warning. Prints the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the program needs, builds the program alone and starts it.
 # Without a graphical session (neither DISPLAY nor WAYLAND_DISPLAY set) it
 # starts it on a virtual X display of its own, through xvfb-run, which it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a program on a virtual X display and saves a PNG of the whole screen.
 #
 #   scripts/screenshot.sh [-d SECONDS] [-s WIDTHxHEIGHT] OUTPUT.png -- COMMAND [ARGS...]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Typeloom with its tests and runs them all,
 # then once more built by clazy with the address and undefined-behaviour
 # sanitizers, then gives each fuzz harness a few seconds when clang is present.

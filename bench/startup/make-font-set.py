@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes N font families for start-up timing: copies of Wine's small symbol.ttf,
 each renamed in place to a family of its own ("S00001", ..., "T00000", ...), and a fontconfig
 configuration that lists only them and the desktop's own interface faces

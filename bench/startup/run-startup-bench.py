@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Times start-up to the first paint, and its peak memory: the program's own
 start-up (bench_startup_window) beside a bare Qt list of the installed families
 (bench_bare_list_window) and the floor, an empty Qt window (bench_empty_window:

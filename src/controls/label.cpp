@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "controls/label.h"
 
 #include <QMouseEvent>

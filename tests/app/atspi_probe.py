@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2012-2027 Corvane Software
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader's view of one running program, for the tests.
 
 Talks AT-SPI on the session bus given by DBUS_SESSION_BUS_ADDRESS and prints

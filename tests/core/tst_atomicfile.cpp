@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a save killed half-way leaves beside a file, and what is ours to
 // remove of it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Print to PDF" where the file cannot simply be written: a disk without room,
 // a read-only folder, a pipe in place of the file. The printout must say which
 // file and why, leave no part of a PDF behind, write the whole PDF when asked

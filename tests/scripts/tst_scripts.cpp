@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the README's commands, scripts/run.sh, scripts/package.sh and
 // scripts/test.sh, with the system tools they call (dpkg-query, apt-get, sudo,
 // cmake, cpack, ctest, lintian, xvfb-run and the built programs) replaced by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills a process many times while it rewrites the settings and favourites
 // files, and checks that each file is always whole: the old content or the new.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves that run out of room, on a full disk or under a file size limit, must
 // fail and leave the old files whole. The disk is a small tmpfs that the test
 // mounts in a mount namespace of its own, so nothing of it outlives the test;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // clazy:excludeall=use-static-qregularexpression
 // Each pattern here reads a test's output once: a static copy would save nothing.
 #include "core/inidocument.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2012-2027 Corvane Software
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copies of the program that share one storage folder: each save applies only
 // its own changes to what the files hold, under a lock that a killed copy
 // cannot leave blocking. The copies are real processes: this test program
