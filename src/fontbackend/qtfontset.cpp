@@ -3,6 +3,7 @@
 
 #include "fontbackend/qtfontset.h"
 #include "core/guardedfile.h"
+#include "fontbackend/fontconfigfaceentry.h"
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/windowfacestore.h"
 
@@ -172,6 +173,7 @@ bool QtFontSet::addMatchOf(const QString &family) {
 }
 
 bool QtFontSet::add(const QList<FcPattern *> &faces) {
+    dropInstalledVersionsOf(faces);
     bool read = true;
     for (FcPattern *face : faces) {
         const QString file = fc::stringOf(face, FC_FILE);
@@ -180,12 +182,36 @@ bool QtFontSet::add(const QList<FcPattern *> &faces) {
         // Qt reads every face of the file, by its path: checked right before,
         // so that a pipe or a device put in the file's place is never handed
         // over.
-        if (!isOpenableFile(file) || QFontDatabase::addApplicationFont(file) < 0)
+        const int id = isOpenableFile(file) ? QFontDatabase::addApplicationFont(file) : -1;
+        if (id < 0)
             read = false;
         else
-            m_files.insert(file);
+            m_files.insert(file, id);
     }
     return read;
+}
+
+// A family opened from a file of its own while another version is installed
+// is drawn from the opened file: the installed version's files Qt was given
+// for an earlier preview leave, or Qt could take either. Files that came with
+// the window's faces stay; they are the window's own families.
+void QtFontSet::dropInstalledVersionsOf(const QList<FcPattern *> &faces) {
+    if (m_library.openedFiles().isEmpty())
+        return;
+    const QList<FcPattern *> opened = m_library.openedFiles().all();
+    for (FcPattern *face : faces) {
+        if (!opened.contains(face) || m_files.contains(fc::stringOf(face, FC_FILE)))
+            continue;
+        for (const QString &family : listedFamilyNames(face)) {
+            for (const FaceFile &installed : m_library.installedFaceFilesOf(family)) {
+                const auto given = m_files.constFind(installed.file);
+                if (given == m_files.cend())
+                    continue;
+                QFontDatabase::removeApplicationFont(*given);
+                m_files.erase(given);
+            }
+        }
+    }
 }
 
 QString QtFontSet::styleNameFor(const QString &family) const {

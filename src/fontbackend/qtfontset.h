@@ -5,6 +5,7 @@
 
 #include "fontbackend/fontconfighandles.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -59,6 +60,7 @@ private:
     std::optional<QString> install(const QList<FcPattern *> &faces);
     QList<FcPattern *> regularAndBoldOf(const QString &family) const;
     QStringList preferredFamilies(const QString &family) const;
+    void dropInstalledVersionsOf(const QList<FcPattern *> &faces);
 
     FontconfigLibrary &m_library;
     QString m_windowFacesFile;
@@ -68,6 +70,6 @@ private:
     // Qt's configuration holds these faces (file#index) from the start ...
     QSet<QString> m_faces;
     // ... and these files were registered with it afterwards, each with all
-    // its faces.
-    QSet<QString> m_files;
+    // its faces, under the id Qt gave them.
+    QHash<QString, int> m_files;
 };

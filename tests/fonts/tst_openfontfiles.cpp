@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRawFont>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -246,13 +247,21 @@ void TestOpenFontFiles::anotherVersionShowsTheOpenedFaces() {
     const QString otf =
         QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf");
     const QString family = QStringLiteral("Nimbus Roman");
+    // Shown first as installed, so that Qt has the Type 1 faces already.
+    frmTypeloom &form = m_app->form();
+    form.optSymF(Typeloom::DeviceFonts)->setValue(true);
+    form.fntLst->setListIndex(form.fntLst->findStringExact(family));
+    QCOMPARE(form.lblS->font().family(), family);
+    QVERIFY(QRawFont::fromFont(form.lblS->font()).fontTable("CFF ").isEmpty());
+
     m_app->app().openFontFiles({otf});
     QVERIFY2(lastMessage().contains(QStringLiteral("Another version is installed for all users, "
                                                    "from /usr/share/fonts/X11/Type1/")),
              qPrintable(lastMessage()));
-    frmTypeloom &form = m_app->form();
     QCOMPARE(form.fntLst->text(), family);
     QCOMPARE(form.lblS->font().family(), family);
+    // Drawn from the opened OpenType file, not the installed Type 1 one.
+    QVERIFY(!QRawFont::fromFont(form.lblS->font()).fontTable("CFF ").isEmpty());
     const QList<FaceFile> shown = m_fonts->library().faceFilesOf(family);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.constFirst().file, otf);
