@@ -32,15 +32,17 @@ FamilyFacts trueTypeFacts() {
     return facts;
 }
 
-const QString kTrueTypeDetails = QStringLiteral("Format: TrueType\n"
-                                                "Faces: 2 (Regular, Bold)\n"
-                                                "Version: 2.104\n"
-                                                "Designer: Ada Lovelace\n"
-                                                "Vendor: Analytical Type\n"
-                                                "License: SIL Open Font License, Version 1.1.\n"
-                                                "License address: https://openfontlicense.org\n"
-                                                "File: /usr/share/fonts/truetype/alpha/"
-                                                "Alpha-Regular.ttf");
+QString trueTypeDetails() {
+    return QStringLiteral("Format: TrueType\n"
+                          "Faces: 2 (Regular, Bold)\n"
+                          "Version: 2.104\n"
+                          "Designer: Ada Lovelace\n"
+                          "Vendor: Analytical Type\n"
+                          "License: SIL Open Font License, Version 1.1.\n"
+                          "License address: https://openfontlicense.org\n"
+                          "File: /usr/share/fonts/truetype/alpha/"
+                          "Alpha-Regular.ttf");
+}
 
 // A Type 1 family has no name table: only what the font gives is told.
 FamilyFacts type1Facts() {
@@ -52,9 +54,11 @@ FamilyFacts type1Facts() {
     return facts;
 }
 
-const QString kType1Details = QStringLiteral("Format: Type 1\n"
-                                             "Faces: 1 (Regular)\n"
-                                             "File: /usr/share/fonts/X11/Type1/Beta-Regular.pfb");
+QString type1Details() {
+    return QStringLiteral("Format: Type 1\n"
+                          "Faces: 1 (Regular)\n"
+                          "File: /usr/share/fonts/X11/Type1/Beta-Regular.pfb");
+}
 
 QPoint rowCentre(ListBox *list, int row) {
     return list->visualRect(list->model()->index(row, 0)).center();
@@ -124,8 +128,8 @@ void TestFontFiles::cleanup() {
 void TestFontFiles::detailsText_data() {
     QTest::addColumn<FamilyFacts>("facts");
     QTest::addColumn<QString>("text");
-    QTest::newRow("every fact") << trueTypeFacts() << kTrueTypeDetails;
-    QTest::newRow("Type 1, no name table") << type1Facts() << kType1Details;
+    QTest::newRow("every fact") << trueTypeFacts() << trueTypeDetails();
+    QTest::newRow("Type 1, no name table") << type1Facts() << type1Details();
 
     FamilyFacts bitmap;
     bitmap.format = FamilyFacts::Format::Bitmap;
@@ -157,10 +161,10 @@ void TestFontFiles::tooltipsTellTheFactsOnlyWhenAsked() {
     // Filling the list read nothing of the fonts.
     QCOMPARE(m_app->fontFacts().lookups(), 0);
 
-    QCOMPARE(toolTipOver(list, 0), kTrueTypeDetails);
-    QCOMPARE(descriptionOf(list, 0), kTrueTypeDetails);
-    QCOMPARE(toolTipOver(list, 1), kType1Details);
-    QCOMPARE(descriptionOf(list, 1), kType1Details);
+    QCOMPARE(toolTipOver(list, 0), trueTypeDetails());
+    QCOMPARE(descriptionOf(list, 0), trueTypeDetails());
+    QCOMPARE(toolTipOver(list, 1), type1Details());
+    QCOMPARE(descriptionOf(list, 1), type1Details());
     // A family whose facts are unknown has no tooltip; its name is still
     // what a screen reader says.
     QCOMPARE(toolTipOver(list, 2), QString());
@@ -173,8 +177,8 @@ void TestFontFiles::quickMatchEntriesTellTheFactsToo() {
     form.txtS->setFocus();
     QTest::keyClicks(form.txtS, QStringLiteral("al"));
     QCOMPARE(form.lstQM->items(), QStringList{"Alpha"});
-    QCOMPARE(toolTipOver(form.lstQM, 0), kTrueTypeDetails);
-    QCOMPARE(descriptionOf(form.lstQM, 0), kTrueTypeDetails);
+    QCOMPARE(toolTipOver(form.lstQM, 0), trueTypeDetails());
+    QCOMPARE(descriptionOf(form.lstQM, 0), trueTypeDetails());
 }
 
 void TestFontFiles::openPopupOver(int row) {

@@ -24,8 +24,10 @@ using Answer = MessageBox::Answer;
 
 namespace {
 
-const QString kDejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-const QString kFixtureFamily = QStringLiteral("Typeloom Fx");
+constexpr auto kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+QString fixtureFamily() {
+    return QStringLiteral("Typeloom Fx");
+}
 
 // Every occurrence of `from` in the name table's two encodings, replaced by
 // a text of the same length, so that no offset in the file moves.
@@ -42,11 +44,11 @@ void rename(QByteArray &font, const QString &from, const QString &to) {
 
 // The fixture: DejaVu Sans under a family name that nothing installs.
 QByteArray fixtureFont() {
-    QFile source(kDejaVu);
+    QFile source(QString::fromLatin1(kDejaVu));
     if (!source.open(QIODevice::ReadOnly))
         return {};
     QByteArray font = source.readAll();
-    rename(font, QStringLiteral("DejaVu Sans"), kFixtureFamily);
+    rename(font, QStringLiteral("DejaVu Sans"), fixtureFamily());
     rename(font, QStringLiteral("DejaVuSans"), QStringLiteral("TypeloomFx"));
     return font;
 }
@@ -164,7 +166,7 @@ void TestOpenFontFiles::dropOnWindow(const QStringList &files) {
 
 void TestOpenFontFiles::anOpenedFontIsListedPreviewedMappedAndPrinted() {
     frmTypeloom &form = m_app->form();
-    QCOMPARE(form.fntLst->findStringExact(kFixtureFamily), -1);
+    QCOMPARE(form.fntLst->findStringExact(fixtureFamily()), -1);
     m_app->app().openFontFiles({m_fixture});
 
     // Asked once, answered No: the family is listed for this run only.
@@ -173,15 +175,15 @@ void TestOpenFontFiles::anOpenedFontIsListedPreviewedMappedAndPrinted() {
         lastMessage(),
         QStringLiteral("\u201cTypeloom Fx\u201d is not installed. Install it for your account?"));
     QVERIFY(form.optSymF(Typeloom::TrueTypeFonts)->value());
-    QCOMPARE(form.fntLst->text(), kFixtureFamily);
-    QCOMPARE(form.lblS->font().family(), kFixtureFamily);
+    QCOMPARE(form.fntLst->text(), fixtureFamily());
+    QCOMPARE(form.lblS->font().family(), fixtureFamily());
     const QString tooltip =
         form.fntLst->model()->index(form.fntLst->listIndex(), 0).data(Qt::ToolTipRole).toString();
     QVERIFY2(tooltip.contains(QStringLiteral("File: ") + m_fixture), qPrintable(tooltip));
 
     QTest::mouseClick(form.cmdOKC(frmTypeloom::ViewCharsButton), Qt::LeftButton);
     QVERIFY(form.fraA(frmTypeloom::MapView)->isVisible());
-    QCOMPARE(form.lstChrs->font().family(), kFixtureFamily);
+    QCOMPARE(form.lstChrs->font().family(), fixtureFamily());
     QTest::mouseClick(form.cmdOKC(frmTypeloom::PrintMapButton), Qt::LeftButton);
     QTRY_VERIFY(QFileInfo(m_pdf).size() > 0);
     QVERIFY2(pdftools::fonts(m_pdf).contains(QStringLiteral("TypeloomFx")),
@@ -189,7 +191,7 @@ void TestOpenFontFiles::anOpenedFontIsListedPreviewedMappedAndPrinted() {
 
     // Nothing stays after the run.
     start();
-    QCOMPARE(m_app->form().fntLst->findStringExact(kFixtureFamily), -1);
+    QCOMPARE(m_app->form().fntLst->findStringExact(fixtureFamily()), -1);
     QVERIFY(!QDir(userFonts().folder()).exists());
 }
 
@@ -204,16 +206,16 @@ void TestOpenFontFiles::installingKeepsTheFamilyForLaterRuns() {
                                                           : QByteArray());
     // Listed at once, now from the user's folder and no longer offered.
     frmTypeloom &form = m_app->form();
-    QCOMPARE(form.fntLst->text(), kFixtureFamily);
-    QCOMPARE(m_fonts->library().installedFaceFilesOf(kFixtureFamily).constFirst().file, installed);
-    QVERIFY(!m_fonts->library().isOpenedFamily(kFixtureFamily));
+    QCOMPARE(form.fntLst->text(), fixtureFamily());
+    QCOMPARE(m_fonts->library().installedFaceFilesOf(fixtureFamily()).constFirst().file, installed);
+    QVERIFY(!m_fonts->library().isOpenedFamily(fixtureFamily()));
 
     start();
-    QVERIFY(m_app->form().fntLst->findStringExact(kFixtureFamily) >= 0);
+    QVERIFY(m_app->form().fntLst->findStringExact(fixtureFamily()) >= 0);
     // Opening the installed file again asks nothing.
     m_app->app().openFontFiles({m_fixture});
     QVERIFY(m_app->messageBox().shown().isEmpty());
-    QCOMPARE(m_app->form().fntLst->text(), kFixtureFamily);
+    QCOMPARE(m_app->form().fntLst->text(), fixtureFamily());
 }
 
 void TestOpenFontFiles::aFileOfTheSameNameIsReplacedOnlyOnYes() {
@@ -229,11 +231,11 @@ void TestOpenFontFiles::aFileOfTheSameNameIsReplacedOnlyOnYes() {
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("someone else's file"));
     // Still listed for this run, and still offered.
-    QVERIFY(m_fonts->library().isOpenedFamily(kFixtureFamily));
+    QVERIFY(m_fonts->library().isOpenedFamily(fixtureFamily()));
 }
 
 void TestOpenFontFiles::theSameBytesAsAnInstalledFileAreSimplySelected() {
-    QFile source(kDejaVu);
+    QFile source(QString::fromLatin1(kDejaVu));
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QString copy = write(m_files.filePath(QStringLiteral("copy.ttf")), source.readAll());
     m_app->app().openFontFiles({copy});
@@ -300,7 +302,7 @@ void TestOpenFontFiles::droppedFilesAreOpened() {
     dropOnWindow({notes, m_fixture});
     QCOMPARE(m_app->messageBox().shown().size(), 2);
     QVERIFY(m_app->messageBox().shown().constFirst().text.startsWith(notes));
-    QCOMPARE(m_app->form().fntLst->text(), kFixtureFamily);
+    QCOMPARE(m_app->form().fntLst->text(), fixtureFamily());
 }
 
 int main(int argc, char **argv) {
