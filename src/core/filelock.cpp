@@ -22,10 +22,6 @@ constexpr int kStaleLockMilliseconds = 2000;
 // program's name and the host's name.
 constexpr qsizetype kLockFileBytes = 64;
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("FileLock", text);
-}
-
 // QLockFile tells only that it could not make its file, never why. Making a
 // file of the same size beside it, as it does, finds the reason: a full disk,
 // a file size limit, a read-only folder, a folder without permission.
@@ -42,7 +38,7 @@ QString whyNoLockFile(const QString &lockPath) {
     if (!written)
         return qt_error_string(writeError == 0 ? EIO : writeError);
     // It could be made now: whatever stood in the way has passed.
-    return tr("its lock file cannot be made");
+    return QCoreApplication::translate("FileLock", "its lock file cannot be made");
 }
 } // namespace
 
@@ -53,7 +49,8 @@ std::unique_ptr<QLockFile> lockForUpdate(const QString &path, QString *errorStri
         return lock;
     if (errorString) {
         *errorString = lock->error() == QLockFile::LockFailedError
-                           ? tr("another copy of the program holds its lock")
+                           ? QCoreApplication::translate(
+                                 "FileLock", "another copy of the program holds its lock")
                            : whyNoLockFile(path + QStringLiteral(".lock"));
     }
     return nullptr;

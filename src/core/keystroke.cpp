@@ -9,12 +9,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("CharMap", text);
-}
-} // namespace
-
 QString spacebarWord() {
     return QCoreApplication::translate("Keystroke", "Spacebar");
 }
@@ -53,13 +47,17 @@ QString charMapItemDescription(int code) {
 QString symbolMapItemName(int code) {
     if (!isMapCode(code))
         return {};
-    return tr("Symbol, code %1, %2").arg(code).arg(altCodeKeystroke(code));
+    return QCoreApplication::translate("CharMap", "Symbol, code %1, %2")
+        .arg(code)
+        .arg(altCodeKeystroke(code));
 }
 
 QString symbolMapItemDescription(int code) {
     if (!isMapCode(code))
         return {};
-    return tr("Code %1 of a symbol font, typed with %2").arg(code).arg(keystrokeText(code));
+    return QCoreApplication::translate("CharMap", "Code %1 of a symbol font, typed with %2")
+        .arg(code)
+        .arg(keystrokeText(code));
 }
 
 QString keystrokeCaption(int code) {

@@ -21,10 +21,6 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("FontconfigLoadCheck", text);
-}
-
 int intOf(FcPattern *pattern, const char *object, int fallback) {
     int value = fallback;
     FcPatternGetInteger(pattern, object, 0, &value);
@@ -113,48 +109,66 @@ const Face &regularFace(const QList<Face> &faces) {
 
 FontApplyError notInstalled(const QString &family) {
     return {FontApplyError::NotInstalled,
-            tr("The font family \"%1\" is not installed.").arg(family)};
+            QCoreApplication::translate("FontconfigLoadCheck",
+                                        "The font family \"%1\" is not installed.")
+                .arg(family)};
 }
 
 FontApplyError filesGone(const QString &family) {
-    return {FontApplyError::NotInstalled,
-            tr("The font files of the family \"%1\" are no longer on the disk.").arg(family)};
+    return {
+        FontApplyError::NotInstalled,
+        QCoreApplication::translate(
+            "FontconfigLoadCheck", "The font files of the family \"%1\" are no longer on the disk.")
+            .arg(family)};
 }
 
 FontApplyError fileNotLoadable(const QString &family, const QString &file) {
-    return {FontApplyError::FileNotLoadable,
-            tr("The font file \"%1\" of the family \"%2\" could not be loaded.").arg(file, family)};
+    return {
+        FontApplyError::FileNotLoadable,
+        QCoreApplication::translate(
+            "FontconfigLoadCheck", "The font file \"%1\" of the family \"%2\" could not be loaded.")
+            .arg(file, family)};
 }
 
 FontApplyError regularFileGone(const QString &family, const QString &file) {
     return {FontApplyError::FileNotLoadable,
-            tr("The font file \"%1\" of the family \"%2\" is no longer on the disk.")
+            QCoreApplication::translate(
+                "FontconfigLoadCheck",
+                "The font file \"%1\" of the family \"%2\" is no longer on the disk.")
                 .arg(file, family)};
 }
 
 FontApplyError fileRefused(const QString &family, const QString &file, const QString &reason) {
-    return {FontApplyError::FileNotLoadable,
-            tr("The font file \"%1\" of the family \"%2\" cannot be opened: %3")
-                .arg(file, family, reason)};
+    return {
+        FontApplyError::FileNotLoadable,
+        QCoreApplication::translate(
+            "FontconfigLoadCheck", "The font file \"%1\" of the family \"%2\" cannot be opened: %3")
+            .arg(file, family, reason)};
 }
 
 FontApplyError glyphsUnreadable(const QString &family, const QString &file) {
     return {FontApplyError::FileNotLoadable,
-            tr("The glyphs of the font file \"%1\" of the family \"%2\" cannot be read; the file "
-               "is damaged.")
+            QCoreApplication::translate(
+                "FontconfigLoadCheck",
+                "The glyphs of the font file \"%1\" of the family \"%2\" cannot be read; the file "
+                "is damaged.")
                 .arg(file, family)};
 }
 
 FontApplyError noCharacters(const QString &family, const QString &file) {
     return {FontApplyError::NoCharacters,
-            tr("The font file \"%1\" of the family \"%2\" has no characters that can be shown.")
+            QCoreApplication::translate(
+                "FontconfigLoadCheck",
+                "The font file \"%1\" of the family \"%2\" has no characters that can be shown.")
                 .arg(file, family)};
 }
 
 FontApplyError fileChanged(const QString &family, const QString &file) {
     return {FontApplyError::FileChanged,
-            tr("The font file \"%1\" of the family \"%2\" was changed on the disk after it was "
-               "loaded. Start the program again to show it.")
+            QCoreApplication::translate(
+                "FontconfigLoadCheck",
+                "The font file \"%1\" of the family \"%2\" was changed on the disk after it was "
+                "loaded. Start the program again to show it.")
                 .arg(file, family)};
 }
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("OpenedFontFiles", text);
-}
-
 bool isNamed(FcPattern *face, const QString &family) {
     for (int i = 0;; ++i) {
         const QString name = fc::stringOf(face, FC_FAMILY, i);
@@ -41,7 +37,8 @@ std::optional<QStringList> OpenedFontFiles::open(const QString &path, FcConfig *
                            nullptr, read.get()) == 0 ||
         read->nfont == 0) {
         if (errorString)
-            *errorString = tr("It is not a font file that can be read.");
+            *errorString = QCoreApplication::translate("OpenedFontFiles",
+                                                       "It is not a font file that can be read.");
         return std::nullopt;
     }
     close(file);
