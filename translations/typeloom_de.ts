@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>CharMap</name>
+    <message>
+        <source>Symbol, code %1, %2</source>
+        <translation>Symbol, Code %1, %2</translation>
+    </message>
+    <message>
+        <source>Code %1 of a symbol font, typed with %2</source>
+        <translation>Code %1 einer Symbolschriftart, eingegeben mit %2</translation>
+    </message>
+</context>
+<context>
     <name>ChrMapPrintout</name>
     <message>
         <source>Character Map For Font Name  -  %1</source>
@@ -45,8 +56,37 @@
         <translation>Name und Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
-        <translation>Unerwartetes Argument „%1“: Typeloom öffnet keine Dateien.</translation>
+        <source>Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed for this run, and can be installed for your account.</source>
+        <translation>Zu öffnende Schriftdateien (TrueType, OpenType, Type 1, WOFF); ihre Schriftfamilien werden bis zum Beenden des Programms aufgelistet und lassen sich für Ihr Benutzerkonto installieren.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>die Datei konnte beim Start nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>Der Name dieser Schriftart enthält einen Zeilenumbruch und kann nicht in den Favoriten gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>die Sperrdatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>another copy of the program holds its lock</source>
+        <translation>ein anderes laufendes Exemplar des Programms hat die Datei gesperrt</translation>
     </message>
 </context>
 <context>
@@ -54,6 +94,171 @@
     <message>
         <source>%1 Error</source>
         <translation>%1-Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FontDetailsText</name>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation>OpenType/CFF</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n</source>
+        <translation>
+            <numerusform>Schriftschnitt: %n</numerusform>
+            <numerusform>Schriftschnitte: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n (%1)</source>
+        <translation>
+            <numerusform>Schriftschnitt: %n (%1)</numerusform>
+            <numerusform>Schriftschnitte: %n (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>Gestaltung: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>Hersteller: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>License address: %1</source>
+        <translation>Lizenzadresse: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Installed file: %1</source>
+        <translation>Installierte Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>%1 kann nicht als Schriftart geöffnet werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>“%1” is not installed. Install it for your account?</source>
+        <translation>„%1“ ist nicht installiert. Möchten Sie die Schriftart für Ihr Benutzerkonto installieren?</translation>
+    </message>
+    <message>
+        <source>Another version is installed for all users, from %1. Your copy will stand beside it; that file is not changed.</source>
+        <translation>Für alle Benutzer ist bereits eine andere Version installiert, aus %1. Ihre Kopie wird zusätzlich installiert; jene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed in %2.
+
+%3</source>
+        <translation>%1 konnte nicht in %2 installiert werden.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your font folder already holds a different file named %1. Replace it?</source>
+        <translation>Ihr Schriftartenordner enthält bereits eine andere Datei namens %1. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLibrary</name>
+    <message>
+        <source>the saved table of fonts %1 cannot be read: %2</source>
+        <translation>die gespeicherte Tabelle der Schriftarten %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the table of fonts could not be saved to %1: %2</source>
+        <translation>die Tabelle der Schriftarten konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>kein Ordner vorhanden</translation>
+    </message>
+    <message>
+        <source>fontconfig could not load its configuration.</source>
+        <translation>fontconfig konnte seine Konfiguration nicht laden.</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLoadCheck</name>
+    <message>
+        <source>The font family &quot;%1&quot; is not installed.</source>
+        <translation>Die Schriftfamilie „%1“ ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The font files of the family &quot;%1&quot; are no longer on the disk.</source>
+        <translation>Die Schriftdateien der Familie „%1“ befinden sich nicht mehr auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; could not be loaded.</source>
+        <translation>Die Schriftdatei „%1“ der Familie „%2“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; is no longer on the disk.</source>
+        <translation>Die Schriftdatei „%1“ der Familie „%2“ befindet sich nicht mehr auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; cannot be opened: %3</source>
+        <translation>Die Schriftdatei „%1“ der Familie „%2“ kann nicht geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>The glyphs of the font file &quot;%1&quot; of the family &quot;%2&quot; cannot be read; the file is damaged.</source>
+        <translation>Die Glyphen der Schriftdatei „%1“ der Familie „%2“ können nicht gelesen werden; die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; has no characters that can be shown.</source>
+        <translation>Die Schriftdatei „%1“ der Familie „%2“ enthält keine darstellbaren Zeichen.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; was changed on the disk after it was loaded. Start the program again to show it.</source>
+        <translation>Die Schriftdatei „%1“ der Familie „%2“ wurde nach dem Laden auf dem Datenträger geändert. Starten Sie das Programm neu, um sie anzuzeigen.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +339,17 @@ Eine neuere Version von „%2“ ist jetzt online verfügbar</translation>
         <source>New &apos;%1&apos; version available</source>
         <translation>Neue Version von „%1“ verfügbar</translation>
     </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>Keystroke</name>
@@ -156,12 +372,25 @@ Eine neuere Version von „%2“ ist jetzt online verfügbar</translation>
         <source>could not save %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.
+Die Änderungen dieser Sitzung daran wurden nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
         <translation>Schriftgröße: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFontFiles</name>
+    <message>
+        <source>It is not a font file that can be read.</source>
+        <translation>Es ist keine lesbare Schriftdatei.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +623,10 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
         <source>the document could not be sent to &quot;%1&quot;</source>
         <translation>das Dokument konnte nicht an „%1“ gesendet werden</translation>
     </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>RenewerDialog</name>
@@ -449,8 +682,8 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
         <translation>Typeloom braucht eine grafische Sitzung: Starten Sie es von einer Arbeitsumgebung aus oder ohne eine solche über xvfb-run.</translation>
     </message>
     <message>
-        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
-        <translation>Typeloom: Es konnte keine Anzeige geöffnet werden (DISPLAY ist „%1“).</translation>
+        <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
+        <translation>Typeloom: Es konnte keine Anzeige geöffnet werden (%1 ist „%2“).</translation>
     </message>
 </context>
 <context>
@@ -664,6 +897,10 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
         <source>%1 could not be read: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
+        <translation>Zeitüberschreitung bei der Suche nach Aktualisierungen: %1 hat seine Antwort nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInformation</name>
@@ -851,6 +1088,25 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     <message>
         <source>Sample text showing the selected font displayed here.</source>
         <translation>Beispieltext in der gewählten Schriftart.</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Enthaltenden Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Dateipfad kopieren</translation>
+    </message>
+    <message>
+        <source>Install for Me</source>
+        <translation>Für mich installieren</translation>
+    </message>
+</context>
+<context>
+    <name>modSect</name>
+    <message>
+        <source>the file cannot hold the key %1</source>
+        <translation>die Datei kann den Schlüssel %1 nicht aufnehmen</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>CharMap</name>
+    <message>
+        <source>Symbol, code %1, %2</source>
+        <translation>Símbolo, código %1, %2</translation>
+    </message>
+    <message>
+        <source>Code %1 of a symbol font, typed with %2</source>
+        <translation>Código %1 de una fuente de símbolos, se escribe con %2</translation>
+    </message>
+</context>
+<context>
     <name>ChrMapPrintout</name>
     <message>
         <source>Character Map For Font Name  -  %1</source>
@@ -45,8 +56,37 @@
         <translation>Muestra el nombre y la versión del programa y sale.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
-        <translation>Argumento inesperado «%1»: Typeloom no abre archivos.</translation>
+        <source>Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed for this run, and can be installed for your account.</source>
+        <translation>Archivos de fuente que abrir (TrueType, OpenType, Type 1, WOFF); sus familias aparecen en la lista hasta que se cierra el programa y se pueden instalar en su cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>no se pudo leer el archivo al iniciar el programa</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>El nombre de esta fuente contiene un salto de línea y no se puede guardar en las fuentes favoritas.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>no se puede crear su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>another copy of the program holds its lock</source>
+        <translation>otra instancia del programa mantiene su bloqueo</translation>
     </message>
 </context>
 <context>
@@ -54,6 +94,171 @@
     <message>
         <source>%1 Error</source>
         <translation>Error de %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontDetailsText</name>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation>OpenType/CFF</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n</source>
+        <translation>
+            <numerusform>Estilo: %n</numerusform>
+            <numerusform>Estilos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n (%1)</source>
+        <translation>
+            <numerusform>Estilo: %n (%1)</numerusform>
+            <numerusform>Estilos: %n (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>Diseño: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>Proveedor: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>License address: %1</source>
+        <translation>Dirección de la licencia: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Installed file: %1</source>
+        <translation>Archivo instalado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>No se puede abrir %1 como fuente.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>“%1” is not installed. Install it for your account?</source>
+        <translation>La fuente «%1» no está instalada. ¿Quiere instalarla en su cuenta?</translation>
+    </message>
+    <message>
+        <source>Another version is installed for all users, from %1. Your copy will stand beside it; that file is not changed.</source>
+        <translation>Ya hay otra versión instalada para todos los usuarios, desde %1. Su copia se instalará junto a ella; ese archivo no se modifica.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed in %2.
+
+%3</source>
+        <translation>No se pudo instalar %1 en %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your font folder already holds a different file named %1. Replace it?</source>
+        <translation>Su carpeta de fuentes ya contiene otro archivo llamado %1. ¿Quiere reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLibrary</name>
+    <message>
+        <source>the saved table of fonts %1 cannot be read: %2</source>
+        <translation>no se puede leer la tabla de fuentes guardada %1: %2</translation>
+    </message>
+    <message>
+        <source>the table of fonts could not be saved to %1: %2</source>
+        <translation>no se pudo guardar la tabla de fuentes en %1: %2</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>no hay ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>fontconfig could not load its configuration.</source>
+        <translation>fontconfig no pudo cargar su configuración.</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLoadCheck</name>
+    <message>
+        <source>The font family &quot;%1&quot; is not installed.</source>
+        <translation>La familia de fuentes «%1» no está instalada.</translation>
+    </message>
+    <message>
+        <source>The font files of the family &quot;%1&quot; are no longer on the disk.</source>
+        <translation>Los archivos de fuente de la familia «%1» ya no están en el disco.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; could not be loaded.</source>
+        <translation>No se pudo cargar el archivo de fuente «%1» de la familia «%2».</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; is no longer on the disk.</source>
+        <translation>El archivo de fuente «%1» de la familia «%2» ya no está en el disco.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; cannot be opened: %3</source>
+        <translation>No se puede abrir el archivo de fuente «%1» de la familia «%2»: %3</translation>
+    </message>
+    <message>
+        <source>The glyphs of the font file &quot;%1&quot; of the family &quot;%2&quot; cannot be read; the file is damaged.</source>
+        <translation>No se pueden leer los glifos del archivo de fuente «%1» de la familia «%2»; el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; has no characters that can be shown.</source>
+        <translation>El archivo de fuente «%1» de la familia «%2» no tiene caracteres que se puedan mostrar.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; was changed on the disk after it was loaded. Start the program again to show it.</source>
+        <translation>El archivo de fuente «%1» de la familia «%2» se modificó en el disco después de cargarse. Reinicie el programa para mostrarlo.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +339,17 @@ Hay una versión más reciente de «%2» disponible en línea</translation>
         <source>New &apos;%1&apos; version available</source>
         <translation>Nueva versión de «%1» disponible</translation>
     </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
 </context>
 <context>
     <name>Keystroke</name>
@@ -156,12 +372,25 @@ Hay una versión más reciente de «%2» disponible en línea</translation>
         <source>could not save %1: %2</source>
         <translation>no se pudo guardar %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>No se pudo guardar «%1»: %2.
+Los cambios hechos en él durante esta sesión no se han conservado.</translation>
+    </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
         <translation>Tamaño: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFontFiles</name>
+    <message>
+        <source>It is not a font file that can be read.</source>
+        <translation>No es un archivo de fuente legible.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +623,10 @@ ha desinstalado una fuente que antes estaba en su sistema.
         <source>the document could not be sent to &quot;%1&quot;</source>
         <translation>no se pudo enviar el documento a «%1»</translation>
     </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
+        <translation>No se puede escribir el archivo PDF «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>RenewerDialog</name>
@@ -449,8 +682,8 @@ ha desinstalado una fuente que antes estaba en su sistema.
         <translation>Typeloom necesita una sesión gráfica: inícielo desde un escritorio o, sin él, con xvfb-run.</translation>
     </message>
     <message>
-        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
-        <translation>Typeloom: no se pudo abrir ninguna pantalla (DISPLAY es «%1»).</translation>
+        <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
+        <translation>Typeloom: no se pudo abrir ninguna pantalla (%1 es «%2»).</translation>
     </message>
 </context>
 <context>
@@ -664,6 +897,10 @@ ha desinstalado una fuente que antes estaba en su sistema.
         <source>%1 could not be read: %2</source>
         <translation>No se pudo leer %1: %2</translation>
     </message>
+    <message>
+        <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
+        <translation>Se agotó el tiempo de la búsqueda de actualizaciones: %1 no envió su respuesta completa en %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInformation</name>
@@ -851,6 +1088,25 @@ ha desinstalado una fuente que antes estaba en su sistema.
     <message>
         <source>Sample text showing the selected font displayed here.</source>
         <translation>Texto de muestra en la fuente seleccionada.</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copiar ruta del archivo</translation>
+    </message>
+    <message>
+        <source>Install for Me</source>
+        <translation>Instalar para mí</translation>
+    </message>
+</context>
+<context>
+    <name>modSect</name>
+    <message>
+        <source>the file cannot hold the key %1</source>
+        <translation>el archivo no puede contener la clave %1</translation>
     </message>
 </context>
 </TS>

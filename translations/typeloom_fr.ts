@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>CharMap</name>
+    <message>
+        <source>Symbol, code %1, %2</source>
+        <translation>Symbole, code %1, %2</translation>
+    </message>
+    <message>
+        <source>Code %1 of a symbol font, typed with %2</source>
+        <translation>Code %1 d’une police de symboles, saisi avec %2</translation>
+    </message>
+</context>
+<context>
     <name>ChrMapPrintout</name>
     <message>
         <source>Character Map For Font Name  -  %1</source>
@@ -45,8 +56,37 @@
         <translation>Afficher le nom et la version du programme et quitter.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
-        <translation>Argument inattendu « %1 » : Typeloom n’ouvre aucun fichier.</translation>
+        <source>Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed for this run, and can be installed for your account.</source>
+        <translation>Fichiers de polices à ouvrir (TrueType, OpenType, Type 1, WOFF)&#xa0;; leurs familles restent listées jusqu’à la fermeture du programme et peuvent être installées pour votre compte.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>le fichier n’a pas pu être lu au démarrage</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>Le nom de cette police contient un saut de ligne et ne peut pas être conservé dans les polices favorites.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>son fichier de verrou ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>another copy of the program holds its lock</source>
+        <translation>une autre instance du programme détient son verrou</translation>
     </message>
 </context>
 <context>
@@ -54,6 +94,171 @@
     <message>
         <source>%1 Error</source>
         <translation>Erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontDetailsText</name>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation>OpenType/CFF</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n</source>
+        <translation>
+            <numerusform>Style&#xa0;: %n</numerusform>
+            <numerusform>Styles&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n (%1)</source>
+        <translation>
+            <numerusform>Style&#xa0;: %n (%1)</numerusform>
+            <numerusform>Styles&#xa0;: %n (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>Conception&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>Fournisseur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>License address: %1</source>
+        <translation>Adresse de la licence&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Installed file: %1</source>
+        <translation>Fichier installé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>Impossible d’ouvrir %1 en tant que police.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>“%1” is not installed. Install it for your account?</source>
+        <translation>La police «&#xa0;%1&#xa0;» n’est pas installée. L’installer pour votre compte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Another version is installed for all users, from %1. Your copy will stand beside it; that file is not changed.</source>
+        <translation>Une autre version est installée pour tous les utilisateurs, depuis %1. Votre copie sera installée à côté&#xa0;; ce fichier ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed in %2.
+
+%3</source>
+        <translation>Impossible d’installer %1 dans %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your font folder already holds a different file named %1. Replace it?</source>
+        <translation>Votre dossier de polices contient déjà un autre fichier nommé %1. Le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLibrary</name>
+    <message>
+        <source>the saved table of fonts %1 cannot be read: %2</source>
+        <translation>la table des polices enregistrée %1 ne peut pas être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the table of fonts could not be saved to %1: %2</source>
+        <translation>la table des polices n’a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>aucun dossier</translation>
+    </message>
+    <message>
+        <source>fontconfig could not load its configuration.</source>
+        <translation>fontconfig n’a pas pu charger sa configuration.</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLoadCheck</name>
+    <message>
+        <source>The font family &quot;%1&quot; is not installed.</source>
+        <translation>La famille de polices «&#xa0;%1&#xa0;» n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>The font files of the family &quot;%1&quot; are no longer on the disk.</source>
+        <translation>Les fichiers de police de la famille «&#xa0;%1&#xa0;» ne sont plus sur le disque.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; could not be loaded.</source>
+        <translation>Le fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» n’a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; is no longer on the disk.</source>
+        <translation>Le fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» n’est plus sur le disque.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; cannot be opened: %3</source>
+        <translation>Le fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» ne peut pas être ouvert&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The glyphs of the font file &quot;%1&quot; of the family &quot;%2&quot; cannot be read; the file is damaged.</source>
+        <translation>Les glyphes du fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» ne peuvent pas être lus&#xa0;; le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; has no characters that can be shown.</source>
+        <translation>Le fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» ne contient aucun caractère affichable.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; was changed on the disk after it was loaded. Start the program again to show it.</source>
+        <translation>Le fichier de police «&#xa0;%1&#xa0;» de la famille «&#xa0;%2&#xa0;» a été modifié sur le disque après son chargement. Redémarrez le programme pour l’afficher.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +339,17 @@ Une version plus récente de « %2 » est disponible en ligne</translation>
         <source>New &apos;%1&apos; version available</source>
         <translation>Nouvelle version de « %1 » disponible</translation>
     </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licence&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>Keystroke</name>
@@ -156,12 +372,25 @@ Une version plus récente de « %2 » est disponible en ligne</translation>
         <source>could not save %1: %2</source>
         <translation>impossible d’enregistrer %1 : %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2.
+Les modifications apportées pendant cette session n’ont pas été conservées.</translation>
+    </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
         <translation>Taille : %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFontFiles</name>
+    <message>
+        <source>It is not a font file that can be read.</source>
+        <translation>Ce n’est pas un fichier de police lisible.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +623,10 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
         <source>the document could not be sent to &quot;%1&quot;</source>
         <translation>le document n’a pas pu être envoyé à « %1 »</translation>
     </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
+        <translation>Le fichier PDF «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RenewerDialog</name>
@@ -449,8 +682,8 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
         <translation>Typeloom a besoin d’une session graphique : lancez-le depuis un bureau, ou sans bureau avec xvfb-run.</translation>
     </message>
     <message>
-        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
-        <translation>Typeloom : aucun affichage n’a pu être ouvert (DISPLAY vaut « %1 »).</translation>
+        <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
+        <translation>Typeloom&#xa0;: aucun affichage n’a pu être ouvert (%1 vaut «&#xa0;%2&#xa0;»).</translation>
     </message>
 </context>
 <context>
@@ -664,6 +897,10 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
         <source>%1 could not be read: %2</source>
         <translation>%1 n’a pas pu être lu : %2</translation>
     </message>
+    <message>
+        <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
+        <translation>La recherche de mises à jour a expiré&#xa0;: %1 n’a pas envoyé toute sa réponse en %2 secondes.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInformation</name>
@@ -851,6 +1088,25 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     <message>
         <source>Sample text showing the selected font displayed here.</source>
         <translation>Texte d’exemple affiché ici dans la police choisie.</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Ouvrir le dossier parent</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copier le chemin du fichier</translation>
+    </message>
+    <message>
+        <source>Install for Me</source>
+        <translation>Installer pour moi</translation>
+    </message>
+</context>
+<context>
+    <name>modSect</name>
+    <message>
+        <source>the file cannot hold the key %1</source>
+        <translation>le fichier ne peut pas contenir la clé %1</translation>
     </message>
 </context>
 </TS>

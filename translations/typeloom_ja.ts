@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>CharMap</name>
+    <message>
+        <source>Symbol, code %1, %2</source>
+        <translation>シンボル、コード %1、%2</translation>
+    </message>
+    <message>
+        <source>Code %1 of a symbol font, typed with %2</source>
+        <translation>シンボルフォントのコード %1、%2 で入力</translation>
+    </message>
+</context>
+<context>
     <name>ChrMapPrintout</name>
     <message>
         <source>Character Map For Font Name  -  %1</source>
@@ -45,8 +56,37 @@
         <translation>プログラムの名前とバージョンを表示して終了します。</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
-        <translation>予期しない引数「%1」: Typeloom はファイルを開きません。</translation>
+        <source>Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed for this run, and can be installed for your account.</source>
+        <translation>開くフォントファイル (TrueType、OpenType、Type 1、WOFF)。そのファミリーはプログラムを終了するまで一覧に表示され、自分のアカウントにインストールできます。</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>起動時にファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>このフォントの名前には改行が含まれているため、お気に入りに登録できません。</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>ロックファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>another copy of the program holds its lock</source>
+        <translation>プログラムの別のインスタンスがロックしています</translation>
     </message>
 </context>
 <context>
@@ -54,6 +94,169 @@
     <message>
         <source>%1 Error</source>
         <translation>%1 のエラー</translation>
+    </message>
+</context>
+<context>
+    <name>FontDetailsText</name>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation>OpenType/CFF</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>ビットマップ</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>形式: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n</source>
+        <translation>
+            <numerusform>スタイル: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n (%1)</source>
+        <translation>
+            <numerusform>スタイル: %n (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>デザイナー: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>ベンダー: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+    <message>
+        <source>License address: %1</source>
+        <translation>ライセンスのアドレス: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Installed file: %1</source>
+        <translation>インストール済みのファイル: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>%1 をフォントとして開けません。
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>“%1” is not installed. Install it for your account?</source>
+        <translation>「%1」はインストールされていません。自分のアカウントにインストールしますか?</translation>
+    </message>
+    <message>
+        <source>Another version is installed for all users, from %1. Your copy will stand beside it; that file is not changed.</source>
+        <translation>別のバージョンが %1 から全ユーザー向けにインストールされています。このコピーはそれとは別にインストールされ、そのファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>ファイルに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed in %2.
+
+%3</source>
+        <translation>%1 を %2 にインストールできませんでした。
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your font folder already holds a different file named %1. Replace it?</source>
+        <translation>フォントフォルダーには %1 という名前の別のファイルがすでにあります。置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLibrary</name>
+    <message>
+        <source>the saved table of fonts %1 cannot be read: %2</source>
+        <translation>保存されたフォント一覧 %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>the table of fonts could not be saved to %1: %2</source>
+        <translation>フォント一覧を %1 に保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>fontconfig could not load its configuration.</source>
+        <translation>fontconfig が設定を読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLoadCheck</name>
+    <message>
+        <source>The font family &quot;%1&quot; is not installed.</source>
+        <translation>フォントファミリー「%1」はインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The font files of the family &quot;%1&quot; are no longer on the disk.</source>
+        <translation>ファミリー「%1」のフォントファイルはディスク上にもうありません。</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; could not be loaded.</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; is no longer on the disk.</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」はディスク上にもうありません。</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; cannot be opened: %3</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」を開けません: %3</translation>
+    </message>
+    <message>
+        <source>The glyphs of the font file &quot;%1&quot; of the family &quot;%2&quot; cannot be read; the file is damaged.</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」のグリフを読み込めません。ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; has no characters that can be shown.</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」には表示できる文字がありません。</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; was changed on the disk after it was loaded. Start the program again to show it.</source>
+        <translation>ファミリー「%2」のフォントファイル「%1」は読み込み後にディスク上で変更されました。表示するにはプログラムを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -134,6 +337,17 @@ A newer version of the &apos;%2&apos; is available now online</source>
         <source>New &apos;%1&apos; version available</source>
         <translation>「%1」の新しいバージョンがあります</translation>
     </message>
+    <message>
+        <source>License: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
 </context>
 <context>
     <name>Keystroke</name>
@@ -156,12 +370,25 @@ A newer version of the &apos;%2&apos; is available now online</source>
         <source>could not save %1: %2</source>
         <translation>%1 を保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>「%1」を保存できませんでした: %2。
+今回の実行中に加えた変更は保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
         <translation>サイズ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFontFiles</name>
+    <message>
+        <source>It is not a font file that can be read.</source>
+        <translation>読み込めるフォントファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -394,6 +621,10 @@ Would you like to remove the font name from the list now?</source>
         <source>the document could not be sent to &quot;%1&quot;</source>
         <translation>文書を「%1」に送れませんでした</translation>
     </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
+        <translation>PDF ファイル「%1」に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>RenewerDialog</name>
@@ -449,8 +680,8 @@ Would you like to remove the font name from the list now?</source>
         <translation>Typeloom にはグラフィカルセッションが必要です。デスクトップから起動するか、デスクトップがない場合は xvfb-run を使ってください。</translation>
     </message>
     <message>
-        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
-        <translation>Typeloom: ディスプレイを開けませんでした (DISPLAY は「%1」です)。</translation>
+        <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
+        <translation>Typeloom: ディスプレイを開けませんでした (%1 は「%2」)。</translation>
     </message>
 </context>
 <context>
@@ -664,6 +895,10 @@ Would you like to remove the font name from the list now?</source>
         <source>%1 could not be read: %2</source>
         <translation>%1 を読み込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
+        <translation>更新の確認がタイムアウトしました: %1 から %2 秒以内に応答が最後まで届きませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInformation</name>
@@ -851,6 +1086,25 @@ Would you like to remove the font name from the list now?</source>
     <message>
         <source>Sample text showing the selected font displayed here.</source>
         <translation>選択したフォントのサンプルです。</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>ファイルのパスをコピー</translation>
+    </message>
+    <message>
+        <source>Install for Me</source>
+        <translation>自分用にインストール</translation>
+    </message>
+</context>
+<context>
+    <name>modSect</name>
+    <message>
+        <source>the file cannot hold the key %1</source>
+        <translation>このファイルにはキー %1 を保存できません</translation>
     </message>
 </context>
 </TS>

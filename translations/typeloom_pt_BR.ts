@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>CharMap</name>
+    <message>
+        <source>Symbol, code %1, %2</source>
+        <translation>Símbolo, código %1, %2</translation>
+    </message>
+    <message>
+        <source>Code %1 of a symbol font, typed with %2</source>
+        <translation>Código %1 de uma fonte de símbolos, digitado com %2</translation>
+    </message>
+</context>
+<context>
     <name>ChrMapPrintout</name>
     <message>
         <source>Character Map For Font Name  -  %1</source>
@@ -45,8 +56,37 @@
         <translation>Mostra o nome e a versão do programa e sai.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;: Typeloom opens no files.</source>
-        <translation>Argumento inesperado “%1”: o Typeloom não abre arquivos.</translation>
+        <source>Font files to open (TrueType, OpenType, Type 1, WOFF); their families are listed for this run, and can be installed for your account.</source>
+        <translation>Arquivos de fonte a abrir (TrueType, OpenType, Type 1, WOFF); as famílias deles ficam na lista até o programa ser fechado e podem ser instaladas para a sua conta.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>não foi possível ler o arquivo ao iniciar o programa</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>O nome desta fonte contém uma quebra de linha e não pode ser salvo nas fontes favoritas.</translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileLock</name>
+    <message>
+        <source>its lock file cannot be made</source>
+        <translation>não é possível criar o arquivo de bloqueio</translation>
+    </message>
+    <message>
+        <source>another copy of the program holds its lock</source>
+        <translation>outra instância do programa está mantendo o bloqueio</translation>
     </message>
 </context>
 <context>
@@ -54,6 +94,171 @@
     <message>
         <source>%1 Error</source>
         <translation>Erro do %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontDetailsText</name>
+    <message>
+        <source>TrueType</source>
+        <translation>TrueType</translation>
+    </message>
+    <message>
+        <source>OpenType/CFF</source>
+        <translation>OpenType/CFF</translation>
+    </message>
+    <message>
+        <source>Type 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n</source>
+        <translation>
+            <numerusform>Estilo: %n</numerusform>
+            <numerusform>Estilos: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Faces: %n (%1)</source>
+        <translation>
+            <numerusform>Estilo: %n (%1)</numerusform>
+            <numerusform>Estilos: %n (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>Designer: %1</source>
+        <translation>Designer: %1</translation>
+    </message>
+    <message>
+        <source>Vendor: %1</source>
+        <translation>Fornecedor: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licença: %1</translation>
+    </message>
+    <message>
+        <source>License address: %1</source>
+        <translation>Endereço da licença: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Installed file: %1</source>
+        <translation>Arquivo instalado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>Não é possível abrir %1 como fonte.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>FontInstaller</name>
+    <message>
+        <source>“%1” is not installed. Install it for your account?</source>
+        <translation>A fonte “%1” não está instalada. Deseja instalá-la para a sua conta?</translation>
+    </message>
+    <message>
+        <source>Another version is installed for all users, from %1. Your copy will stand beside it; that file is not changed.</source>
+        <translation>Outra versão já está instalada para todos os usuários, a partir de %1. A sua cópia ficará ao lado dela; esse arquivo não será alterado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be installed in %2.
+
+%3</source>
+        <translation>Não foi possível instalar %1 em %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Your font folder already holds a different file named %1. Replace it?</source>
+        <translation>A sua pasta de fontes já contém outro arquivo chamado %1. Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLibrary</name>
+    <message>
+        <source>the saved table of fonts %1 cannot be read: %2</source>
+        <translation>não é possível ler a tabela de fontes salva %1: %2</translation>
+    </message>
+    <message>
+        <source>the table of fonts could not be saved to %1: %2</source>
+        <translation>não foi possível salvar a tabela de fontes em %1: %2</translation>
+    </message>
+    <message>
+        <source>no folder</source>
+        <translation>nenhuma pasta</translation>
+    </message>
+    <message>
+        <source>fontconfig could not load its configuration.</source>
+        <translation>O fontconfig não conseguiu carregar a sua configuração.</translation>
+    </message>
+</context>
+<context>
+    <name>FontconfigLoadCheck</name>
+    <message>
+        <source>The font family &quot;%1&quot; is not installed.</source>
+        <translation>A família de fontes “%1” não está instalada.</translation>
+    </message>
+    <message>
+        <source>The font files of the family &quot;%1&quot; are no longer on the disk.</source>
+        <translation>Os arquivos de fonte da família “%1” não estão mais no disco.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; could not be loaded.</source>
+        <translation>Não foi possível carregar o arquivo de fonte “%1” da família “%2”.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; is no longer on the disk.</source>
+        <translation>O arquivo de fonte “%1” da família “%2” não está mais no disco.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; cannot be opened: %3</source>
+        <translation>Não é possível abrir o arquivo de fonte “%1” da família “%2”: %3</translation>
+    </message>
+    <message>
+        <source>The glyphs of the font file &quot;%1&quot; of the family &quot;%2&quot; cannot be read; the file is damaged.</source>
+        <translation>Não é possível ler os glifos do arquivo de fonte “%1” da família “%2”; o arquivo está danificado.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; has no characters that can be shown.</source>
+        <translation>O arquivo de fonte “%1” da família “%2” não tem caracteres que possam ser exibidos.</translation>
+    </message>
+    <message>
+        <source>The font file &quot;%1&quot; of the family &quot;%2&quot; was changed on the disk after it was loaded. Start the program again to show it.</source>
+        <translation>O arquivo de fonte “%1” da família “%2” foi alterado no disco depois de ser carregado. Reinicie o programa para exibi-lo.</translation>
     </message>
 </context>
 <context>
@@ -134,6 +339,17 @@ Uma versão mais recente do “%2” está disponível on-line</translation>
         <source>New &apos;%1&apos; version available</source>
         <translation>Nova versão do “%1” disponível</translation>
     </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não é possível ler o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Keystroke</name>
@@ -156,12 +372,25 @@ Uma versão mais recente do “%2” está disponível on-line</translation>
         <source>could not save %1: %2</source>
         <translation>não foi possível salvar %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>Não foi possível salvar “%1”: %2.
+As alterações feitas nele nesta sessão não foram mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
         <translation>Tamanho: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedFontFiles</name>
+    <message>
+        <source>It is not a font file that can be read.</source>
+        <translation>Não é um arquivo de fonte legível.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +623,10 @@ Deseja remover agora o nome da fonte da lista?</translation>
         <source>the document could not be sent to &quot;%1&quot;</source>
         <translation>não foi possível enviar o documento para “%1”</translation>
     </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
+        <translation>Não é possível gravar o arquivo PDF “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>RenewerDialog</name>
@@ -449,8 +682,8 @@ Deseja remover agora o nome da fonte da lista?</translation>
         <translation>O Typeloom precisa de uma sessão gráfica: inicie-o a partir de um ambiente de trabalho ou, sem um, pelo xvfb-run.</translation>
     </message>
     <message>
-        <source>Typeloom: no display could be opened (DISPLAY is &quot;%1&quot;).</source>
-        <translation>Typeloom: não foi possível abrir nenhuma tela (DISPLAY é “%1”).</translation>
+        <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
+        <translation>Typeloom: não foi possível abrir nenhuma tela (%1 é “%2”).</translation>
     </message>
 </context>
 <context>
@@ -664,6 +897,10 @@ Deseja remover agora o nome da fonte da lista?</translation>
         <source>%1 could not be read: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
+    <message>
+        <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
+        <translation>A verificação de atualizações expirou: %1 não enviou a resposta completa em %2 segundos.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateInformation</name>
@@ -851,6 +1088,25 @@ Deseja remover agora o nome da fonte da lista?</translation>
     <message>
         <source>Sample text showing the selected font displayed here.</source>
         <translation>Texto de amostra exibido aqui na fonte selecionada.</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <translation>Abrir pasta do arquivo</translation>
+    </message>
+    <message>
+        <source>Copy File Path</source>
+        <translation>Copiar caminho do arquivo</translation>
+    </message>
+    <message>
+        <source>Install for Me</source>
+        <translation>Instalar para mim</translation>
+    </message>
+</context>
+<context>
+    <name>modSect</name>
+    <message>
+        <source>the file cannot hold the key %1</source>
+        <translation>o arquivo não pode conter a chave %1</translation>
     </message>
 </context>
 </TS>
