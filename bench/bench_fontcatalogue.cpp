@@ -12,6 +12,8 @@
 #include "fontbackend/qtfontset.h"
 #include "syntheticfonts.h"
 
+using namespace Typeloom;
+
 namespace {
 
 // Built afresh each time: a category choice reuses the records until fontconfig

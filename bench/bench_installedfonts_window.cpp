@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace Typeloom;
+
 namespace {
 
 SystemFonts *fonts = nullptr;

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+using namespace Typeloom;
+
 int main(int argc, char **argv) {
     // As the program starts: the catalogue of the locale's language first.
     Translations translations;

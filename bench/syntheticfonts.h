@@ -11,6 +11,8 @@
 
 #include <iterator>
 
+using namespace Typeloom;
+
 // Made-up families for filling lists at scale. The names look like a real font
 // folder: one to three words, mixed case, some beginning with a digit or a lower-
 // case letter, and some equal to another name but for case. The same count and

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Typeloom;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::optional<FaceTable> table = FaceTable::read(bytes);

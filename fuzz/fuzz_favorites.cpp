@@ -12,6 +12,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+using namespace Typeloom;
+
 namespace {
 
 // Writing then reading gives the names back; the empty list is written as

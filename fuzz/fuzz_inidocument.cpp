@@ -14,6 +14,8 @@
 
 #include <string>
 
+using namespace Typeloom;
+
 namespace {
 
 QString textFrom(const std::string &bytes) {

@@ -17,6 +17,8 @@
 
 #include <xcb/xcb.h>
 
+using namespace Typeloom;
+
 namespace {
 
 bool xDisplayOpens(const QByteArray &display) {

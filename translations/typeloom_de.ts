@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <translation>Über %1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
-    </message>
-</context>
-<context>
-    <name>CategoryController</name>
-    <message>
-        <source>Loading...</source>
-        <translation>Wird geladen...</translation>
-    </message>
-</context>
-<context>
     <name>CharMap</name>
     <message>
         <source>Symbol, code %1, %2</source>
@@ -61,17 +43,6 @@
     </message>
 </context>
 <context>
-    <name>FavoritesController</name>
-    <message>
-        <source>the file could not be read at start-up</source>
-        <translation>die Datei konnte beim Start nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
-        <translation>Der Name dieser Schriftart enthält einen Zeilenumbruch und kann nicht in den Favoriten gespeichert werden.</translation>
-    </message>
-</context>
-<context>
     <name>FavoritesFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -87,13 +58,6 @@
     <message>
         <source>another copy of the program holds its lock</source>
         <translation>ein anderes laufendes Exemplar des Programms hat die Datei gesperrt</translation>
-    </message>
-</context>
-<context>
-    <name>FixedPitchList</name>
-    <message>
-        <source>%1 Error</source>
-        <translation>%1-Fehler</translation>
     </message>
 </context>
 <context>
@@ -159,17 +123,6 @@
     <message>
         <source>Installed file: %1</source>
         <translation>Installierte Datei: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FontFileOpener</name>
-    <message>
-        <source>%1 cannot be opened as a font.
-
-%2</source>
-        <translation>%1 kann nicht als Schriftart geöffnet werden.
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -277,74 +230,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>Simple help:</source>
-        <translation>Kurzhilfe:</translation>
-    </message>
-    <message>
-        <source>¯¯¯¯¯¯¯¯¯</source>
-        <comment>overline under the heading, as long as the heading</comment>
-        <translation>¯¯¯¯¯¯¯¯¯¯</translation>
-    </message>
-    <message>
-        <source>Select font by name or type first few letters of font name</source>
-        <translation>Schriftart nach Namen wählen oder die ersten Buchstaben des Namens eingeben</translation>
-    </message>
-    <message>
-        <source>Copy font name or char</source>
-        <translation>Schriftnamen oder Zeichen kopieren</translation>
-    </message>
-    <message>
-        <source>View fonts by type or favorites</source>
-        <translation>Schriftarten nach Art oder Favoriten anzeigen</translation>
-    </message>
-    <message>
-        <source>View font char map</source>
-        <translation>Zeichentabelle einer Schriftart anzeigen</translation>
-    </message>
-    <message>
-        <source>Print font char map</source>
-        <translation>Zeichentabelle einer Schriftart drucken</translation>
-    </message>
-    <message>
-        <source>Author:</source>
-        <translation>Autor:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <translation>Support:</translation>
-    </message>
-    <message>
-        <source>Copyright © %1</source>
-        <translation>Copyright © %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version: %1</translation>
-    </message>
-    <message>
-        <source>Check For Update (Version [%1.%2.%3] available now)</source>
-        <translation>Nach Aktualisierungen suchen (Version [%1.%2.%3] jetzt verfügbar)</translation>
-    </message>
-    <message>
-        <source>Version: %1
-
-A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>Version: %1
-
-Eine neuere Version von „%2“ ist jetzt online verfügbar</translation>
-    </message>
-    <message>
-        <source>New &apos;%1&apos; version available</source>
-        <translation>Neue Version von „%1“ verfügbar</translation>
-    </message>
-    <message>
-        <source>License: %1</source>
-        <translation>Lizenz: %1</translation>
-    </message>
-</context>
-<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -367,19 +252,6 @@ Eine neuere Version von „%2“ ist jetzt online verfügbar</translation>
     </message>
 </context>
 <context>
-    <name>Lifecycle</name>
-    <message>
-        <source>could not save %1: %2</source>
-        <translation>%1 konnte nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be saved: %2.
-The changes this run made to it were not kept.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: %2.
-Die Änderungen dieser Sitzung daran wurden nicht gespeichert.</translation>
-    </message>
-</context>
-<context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
@@ -391,37 +263,6 @@ Die Änderungen dieser Sitzung daran wurden nicht gespeichert.</translation>
     <message>
         <source>It is not a font file that can be read.</source>
         <translation>Es ist keine lesbare Schriftdatei.</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewController</name>
-    <message>
-        <source>Sample</source>
-        <translation>Beispiel</translation>
-    </message>
-    <message>
-        <source>Error displaying font name --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Most probable cause:
-You have uninstalled a font you once had on your system.
-Would you like to remove the font name from the list now?</source>
-        <translation>Fehler beim Anzeigen der Schriftart --&gt;  &apos; %1 &apos;
-
-FEHLER: %2
-%3
-
-
-Wahrscheinlichste Ursache:
-Sie haben eine Schriftart deinstalliert, die früher auf Ihrem System war.
-Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translation>
-    </message>
-    <message>
-        <source>Font Error</source>
-        <translation>Schriftartfehler</translation>
     </message>
 </context>
 <context>
@@ -440,85 +281,6 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     <message>
         <source>%1 Error</source>
         <translation>%1-Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSetupDialog</name>
-    <message>
-        <source>Colour</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>Schwarzweiß</translation>
-    </message>
-    <message>
-        <source>Both sides, long edge</source>
-        <translation>Beidseitig, lange Kante</translation>
-    </message>
-    <message>
-        <source>Both sides, short edge</source>
-        <translation>Beidseitig, kurze Kante</translation>
-    </message>
-    <message>
-        <source>One side</source>
-        <translation>Einseitig</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Druckereinrichtung</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Drucker</translation>
-    </message>
-    <message>
-        <source>Print to PDF</source>
-        <translation>In PDF drucken</translation>
-    </message>
-    <message>
-        <source>&amp;Portrait</source>
-        <translation>&amp;Hochformat</translation>
-    </message>
-    <message>
-        <source>&amp;Landscape</source>
-        <translation>&amp;Querformat</translation>
-    </message>
-    <message>
-        <source>Paper size</source>
-        <translation>Papierformat</translation>
-    </message>
-    <message>
-        <source>Copies</source>
-        <translation>Kopien</translation>
-    </message>
-    <message>
-        <source>Two-sided printing</source>
-        <translation>Beidseitiger Druck</translation>
-    </message>
-    <message>
-        <source>P&amp;rinter:</source>
-        <translation>&amp;Drucker:</translation>
-    </message>
-    <message>
-        <source>Orientation:</source>
-        <translation>Ausrichtung:</translation>
-    </message>
-    <message>
-        <source>P&amp;aper size:</source>
-        <translation>&amp;Papierformat:</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>&amp;Kopien:</translation>
-    </message>
-    <message>
-        <source>C&amp;olour:</source>
-        <translation>&amp;Farbe:</translation>
-    </message>
-    <message>
-        <source>&amp;Two-sided:</source>
-        <translation>&amp;Beidseitig:</translation>
     </message>
 </context>
 <context>
@@ -633,46 +395,6 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     <message>
         <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
         <translation>Um nach neueren Versionen zu suchen, setzen Sie UpdateInformation im Abschnitt [Addresses] der Datei Settings.ini.</translation>
-    </message>
-    <message>
-        <source>%1 Update</source>
-        <translation>%1-Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Installed version:</source>
-        <translation>Installierte Version:</translation>
-    </message>
-    <message>
-        <source>Available version:</source>
-        <translation>Verfügbare Version:</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
-        <source>Open &amp;Web Page</source>
-        <translation>&amp;Webseite öffnen</translation>
-    </message>
-    <message>
-        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>Es ist keine Adresse für Aktualisierungsinformationen eingestellt, daher kann %1 nicht feststellen, ob es eine neuere Version gibt. </translation>
-    </message>
-    <message>
-        <source>Reading the update information from %1…</source>
-        <translation>Aktualisierungsinformationen werden von %1 gelesen …</translation>
-    </message>
-    <message>
-        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>%1 %2 ist verfügbar. %1 installiert Aktualisierungen nicht selbst: Laden Sie die neue Version von der Webseite herunter oder installieren Sie sie über die Paketverwaltung Ihres Systems.</translation>
-    </message>
-    <message>
-        <source>You have the newest version of %1.</source>
-        <translation>Sie haben die neueste Version von %1.</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
     </message>
 </context>
 <context>
@@ -850,14 +572,284 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     </message>
 </context>
 <context>
-    <name>TerminationSignals</name>
+    <name>Typeloom::AboutDialog</name>
     <message>
-        <source>Termination signals are already being caught elsewhere.</source>
-        <translation>Beendigungssignale werden bereits an anderer Stelle abgefangen.</translation>
+        <source>About %1</source>
+        <translation>Über %1</translation>
     </message>
     <message>
-        <source>Cannot catch termination signals: %1</source>
-        <translation>Beendigungssignale können nicht abgefangen werden: %1</translation>
+        <source>No program on this computer opens %1.</source>
+        <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>die Datei konnte beim Start nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>Der Name dieser Schriftart enthält einen Zeilenumbruch und kann nicht in den Favoriten gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>%1-Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>%1 kann nicht als Schriftart geöffnet werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>Kurzhilfe:</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>Schriftart nach Namen wählen oder die ersten Buchstaben des Namens eingeben</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>Schriftnamen oder Zeichen kopieren</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>Schriftarten nach Art oder Favoriten anzeigen</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>Zeichentabelle einer Schriftart anzeigen</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>Zeichentabelle einer Schriftart drucken</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Nach Aktualisierungen suchen (Version [%1.%2.%3] jetzt verfügbar)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>Version: %1
+
+Eine neuere Version von „%2“ ist jetzt online verfügbar</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>Neue Version von „%1“ verfügbar</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.
+Die Änderungen dieser Sitzung daran wurden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>Fehler beim Anzeigen der Schriftart --&gt;  &apos; %1 &apos;
+
+FEHLER: %2
+%3
+
+
+Wahrscheinlichste Ursache:
+Sie haben eine Schriftart deinstalliert, die früher auf Ihrem System war.
+Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>Schriftartfehler</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>Beidseitig, lange Kante</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>Beidseitig, kurze Kante</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>Einseitig</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>In PDF drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>Beidseitiger Druck</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Drucker:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>&amp;Papierformat:</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>&amp;Beidseitig:</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::RenewerDialog</name>
+    <message>
+        <source>%1 Update</source>
+        <translation>%1-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Installierte Version:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Verfügbare Version:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>&amp;Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>Es ist keine Adresse für Aktualisierungsinformationen eingestellt, daher kann %1 nicht feststellen, ob es eine neuere Version gibt. </translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>Aktualisierungsinformationen werden von %1 gelesen …</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>%1 %2 ist verfügbar. %1 installiert Aktualisierungen nicht selbst: Laden Sie die neue Version von der Webseite herunter oder installieren Sie sie über die Paketverwaltung Ihres Systems.</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>Sie haben die neueste Version von %1.</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Kein Programm auf diesem Rechner kann %1 öffnen.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +876,18 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     </message>
 </context>
 <context>
-    <name>UpdateDownload</name>
+    <name>Typeloom::TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>Beendigungssignale werden bereits an anderer Stelle abgefangen.</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>Beendigungssignale können nicht abgefangen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::UpdateDownload</name>
     <message>
         <source>The answer from %1 is too large to be update information.</source>
         <translation>Die Antwort von %1 ist zu groß für Aktualisierungsinformationen.</translation>
@@ -903,30 +906,7 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     </message>
 </context>
 <context>
-    <name>UpdateInformation</name>
-    <message>
-        <source>%1 names no version of %2.</source>
-        <translation>%1 nennt keine Version von %2.</translation>
-    </message>
-    <message>
-        <source>No update information address is set.</source>
-        <translation>Es ist keine Adresse für Aktualisierungsinformationen eingestellt.</translation>
-    </message>
-    <message>
-        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
-        <translation>Die Adresse %1 der Aktualisierungsinformationen ist weder eine https://- noch eine file://-Adresse noch ein absoluter Pfad.</translation>
-    </message>
-    <message>
-        <source>No copy of %1 has been downloaded yet.</source>
-        <translation>Von %1 wurde noch keine Kopie heruntergeladen.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>frmTypeloom</name>
+    <name>Typeloom::frmTypeloom</name>
     <message>
         <source>Favourite fonts</source>
         <translation>Favoriten</translation>
@@ -1100,6 +1080,29 @@ Möchten Sie den Namen der Schriftart jetzt aus der Liste entfernen?</translatio
     <message>
         <source>Install for Me</source>
         <translation>Für mich installieren</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 nennt keine Version von %2.</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>Es ist keine Adresse für Aktualisierungsinformationen eingestellt.</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>Die Adresse %1 der Aktualisierungsinformationen ist weder eine https://- noch eine file://-Adresse noch ein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>Von %1 wurde noch keine Kopie heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <translation>Acerca de %1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Ningún programa de este equipo puede abrir %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CategoryController</name>
-    <message>
-        <source>Loading...</source>
-        <translation>Cargando...</translation>
-    </message>
-</context>
-<context>
     <name>CharMap</name>
     <message>
         <source>Symbol, code %1, %2</source>
@@ -61,17 +43,6 @@
     </message>
 </context>
 <context>
-    <name>FavoritesController</name>
-    <message>
-        <source>the file could not be read at start-up</source>
-        <translation>no se pudo leer el archivo al iniciar el programa</translation>
-    </message>
-    <message>
-        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
-        <translation>El nombre de esta fuente contiene un salto de línea y no se puede guardar en las fuentes favoritas.</translation>
-    </message>
-</context>
-<context>
     <name>FavoritesFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -87,13 +58,6 @@
     <message>
         <source>another copy of the program holds its lock</source>
         <translation>otra instancia del programa mantiene su bloqueo</translation>
-    </message>
-</context>
-<context>
-    <name>FixedPitchList</name>
-    <message>
-        <source>%1 Error</source>
-        <translation>Error de %1</translation>
     </message>
 </context>
 <context>
@@ -159,17 +123,6 @@
     <message>
         <source>Installed file: %1</source>
         <translation>Archivo instalado: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FontFileOpener</name>
-    <message>
-        <source>%1 cannot be opened as a font.
-
-%2</source>
-        <translation>No se puede abrir %1 como fuente.
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -277,74 +230,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>Simple help:</source>
-        <translation>Ayuda rápida:</translation>
-    </message>
-    <message>
-        <source>¯¯¯¯¯¯¯¯¯</source>
-        <comment>overline under the heading, as long as the heading</comment>
-        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
-    </message>
-    <message>
-        <source>Select font by name or type first few letters of font name</source>
-        <translation>Elija una fuente por su nombre o escriba las primeras letras del nombre</translation>
-    </message>
-    <message>
-        <source>Copy font name or char</source>
-        <translation>Copie el nombre de la fuente o un carácter</translation>
-    </message>
-    <message>
-        <source>View fonts by type or favorites</source>
-        <translation>Vea las fuentes por tipo o sus favoritas</translation>
-    </message>
-    <message>
-        <source>View font char map</source>
-        <translation>Vea el mapa de caracteres de una fuente</translation>
-    </message>
-    <message>
-        <source>Print font char map</source>
-        <translation>Imprima el mapa de caracteres de una fuente</translation>
-    </message>
-    <message>
-        <source>Author:</source>
-        <translation>Autor:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <translation>Soporte:</translation>
-    </message>
-    <message>
-        <source>Copyright © %1</source>
-        <translation>Copyright © %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versión: %1</translation>
-    </message>
-    <message>
-        <source>Check For Update (Version [%1.%2.%3] available now)</source>
-        <translation>Buscar actualizaciones (versión [%1.%2.%3] disponible)</translation>
-    </message>
-    <message>
-        <source>Version: %1
-
-A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>Versión: %1
-
-Hay una versión más reciente de «%2» disponible en línea</translation>
-    </message>
-    <message>
-        <source>New &apos;%1&apos; version available</source>
-        <translation>Nueva versión de «%1» disponible</translation>
-    </message>
-    <message>
-        <source>License: %1</source>
-        <translation>Licencia: %1</translation>
-    </message>
-</context>
-<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -367,19 +252,6 @@ Hay una versión más reciente de «%2» disponible en línea</translation>
     </message>
 </context>
 <context>
-    <name>Lifecycle</name>
-    <message>
-        <source>could not save %1: %2</source>
-        <translation>no se pudo guardar %1: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be saved: %2.
-The changes this run made to it were not kept.</source>
-        <translation>No se pudo guardar «%1»: %2.
-Los cambios hechos en él durante esta sesión no se han conservado.</translation>
-    </message>
-</context>
-<context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
@@ -391,37 +263,6 @@ Los cambios hechos en él durante esta sesión no se han conservado.</translatio
     <message>
         <source>It is not a font file that can be read.</source>
         <translation>No es un archivo de fuente legible.</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewController</name>
-    <message>
-        <source>Sample</source>
-        <translation>Muestra</translation>
-    </message>
-    <message>
-        <source>Error displaying font name --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Most probable cause:
-You have uninstalled a font you once had on your system.
-Would you like to remove the font name from the list now?</source>
-        <translation>Error al mostrar la fuente --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Causa más probable:
-ha desinstalado una fuente que antes estaba en su sistema.
-¿Quiere quitar ahora el nombre de la fuente de la lista?</translation>
-    </message>
-    <message>
-        <source>Font Error</source>
-        <translation>Error de fuente</translation>
     </message>
 </context>
 <context>
@@ -440,85 +281,6 @@ ha desinstalado una fuente que antes estaba en su sistema.
     <message>
         <source>%1 Error</source>
         <translation>Error de %1</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSetupDialog</name>
-    <message>
-        <source>Colour</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>Blanco y negro</translation>
-    </message>
-    <message>
-        <source>Both sides, long edge</source>
-        <translation>Doble cara, borde largo</translation>
-    </message>
-    <message>
-        <source>Both sides, short edge</source>
-        <translation>Doble cara, borde corto</translation>
-    </message>
-    <message>
-        <source>One side</source>
-        <translation>Una cara</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Configuración de la impresora</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Impresora</translation>
-    </message>
-    <message>
-        <source>Print to PDF</source>
-        <translation>Imprimir a PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Portrait</source>
-        <translation>&amp;Vertical</translation>
-    </message>
-    <message>
-        <source>&amp;Landscape</source>
-        <translation>&amp;Horizontal</translation>
-    </message>
-    <message>
-        <source>Paper size</source>
-        <translation>Tamaño del papel</translation>
-    </message>
-    <message>
-        <source>Copies</source>
-        <translation>Copias</translation>
-    </message>
-    <message>
-        <source>Two-sided printing</source>
-        <translation>Impresión a doble cara</translation>
-    </message>
-    <message>
-        <source>P&amp;rinter:</source>
-        <translation>&amp;Impresora:</translation>
-    </message>
-    <message>
-        <source>Orientation:</source>
-        <translation>Orientación:</translation>
-    </message>
-    <message>
-        <source>P&amp;aper size:</source>
-        <translation>&amp;Tamaño del papel:</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>&amp;Copias:</translation>
-    </message>
-    <message>
-        <source>C&amp;olour:</source>
-        <translation>C&amp;olor:</translation>
-    </message>
-    <message>
-        <source>&amp;Two-sided:</source>
-        <translation>&amp;Doble cara:</translation>
     </message>
 </context>
 <context>
@@ -633,46 +395,6 @@ ha desinstalado una fuente que antes estaba en su sistema.
     <message>
         <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
         <translation>Para buscar versiones más recientes, defina UpdateInformation en la sección [Addresses] de Settings.ini.</translation>
-    </message>
-    <message>
-        <source>%1 Update</source>
-        <translation>Actualización de %1</translation>
-    </message>
-    <message>
-        <source>Installed version:</source>
-        <translation>Versión instalada:</translation>
-    </message>
-    <message>
-        <source>Available version:</source>
-        <translation>Versión disponible:</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocida</translation>
-    </message>
-    <message>
-        <source>Open &amp;Web Page</source>
-        <translation>Abrir la página &amp;web</translation>
-    </message>
-    <message>
-        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>No hay ninguna dirección de información de actualizaciones, así que %1 no puede saber si existe una versión más reciente. </translation>
-    </message>
-    <message>
-        <source>Reading the update information from %1…</source>
-        <translation>Leyendo la información de actualizaciones de %1…</translation>
-    </message>
-    <message>
-        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>%1 %2 está disponible. %1 no instala las actualizaciones por sí mismo: obtenga la nueva versión en su página web o con el gestor de paquetes de su sistema.</translation>
-    </message>
-    <message>
-        <source>You have the newest version of %1.</source>
-        <translation>Tiene la versión más reciente de %1.</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Ningún programa de este equipo puede abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -850,14 +572,284 @@ ha desinstalado una fuente que antes estaba en su sistema.
     </message>
 </context>
 <context>
-    <name>TerminationSignals</name>
+    <name>Typeloom::AboutDialog</name>
     <message>
-        <source>Termination signals are already being caught elsewhere.</source>
-        <translation>Las señales de terminación ya se capturan en otro lugar.</translation>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
-        <source>Cannot catch termination signals: %1</source>
-        <translation>No se pueden capturar las señales de terminación: %1</translation>
+        <source>No program on this computer opens %1.</source>
+        <translation>Ningún programa de este equipo puede abrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>no se pudo leer el archivo al iniciar el programa</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>El nombre de esta fuente contiene un salto de línea y no se puede guardar en las fuentes favoritas.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>Error de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>No se puede abrir %1 como fuente.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>Ayuda rápida:</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>Elija una fuente por su nombre o escriba las primeras letras del nombre</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>Copie el nombre de la fuente o un carácter</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>Vea las fuentes por tipo o sus favoritas</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>Vea el mapa de caracteres de una fuente</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>Imprima el mapa de caracteres de una fuente</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Soporte:</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Buscar actualizaciones (versión [%1.%2.%3] disponible)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>Versión: %1
+
+Hay una versión más reciente de «%2» disponible en línea</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>Nueva versión de «%1» disponible</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>no se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>No se pudo guardar «%1»: %2.
+Los cambios hechos en él durante esta sesión no se han conservado.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>Error al mostrar la fuente --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Causa más probable:
+ha desinstalado una fuente que antes estaba en su sistema.
+¿Quiere quitar ahora el nombre de la fuente de la lista?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>Error de fuente</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>Doble cara, borde largo</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>Doble cara, borde corto</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>Una cara</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuración de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimir a PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Horizontal</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>Impresión a doble cara</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Impresora:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientación:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>&amp;Tamaño del papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copias:</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>C&amp;olor:</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>&amp;Doble cara:</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::RenewerDialog</name>
+    <message>
+        <source>%1 Update</source>
+        <translation>Actualización de %1</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Versión instalada:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Versión disponible:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>Abrir la página &amp;web</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>No hay ninguna dirección de información de actualizaciones, así que %1 no puede saber si existe una versión más reciente. </translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>Leyendo la información de actualizaciones de %1…</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>%1 %2 está disponible. %1 no instala las actualizaciones por sí mismo: obtenga la nueva versión en su página web o con el gestor de paquetes de su sistema.</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>Tiene la versión más reciente de %1.</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Ningún programa de este equipo puede abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +876,18 @@ ha desinstalado una fuente que antes estaba en su sistema.
     </message>
 </context>
 <context>
-    <name>UpdateDownload</name>
+    <name>Typeloom::TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>Las señales de terminación ya se capturan en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>No se pueden capturar las señales de terminación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::UpdateDownload</name>
     <message>
         <source>The answer from %1 is too large to be update information.</source>
         <translation>La respuesta de %1 es demasiado grande para ser información de actualizaciones.</translation>
@@ -903,30 +906,7 @@ ha desinstalado una fuente que antes estaba en su sistema.
     </message>
 </context>
 <context>
-    <name>UpdateInformation</name>
-    <message>
-        <source>%1 names no version of %2.</source>
-        <translation>%1 no indica ninguna versión de %2.</translation>
-    </message>
-    <message>
-        <source>No update information address is set.</source>
-        <translation>No hay ninguna dirección de información de actualizaciones.</translation>
-    </message>
-    <message>
-        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
-        <translation>La dirección de información de actualizaciones %1 no es una dirección https://, ni file://, ni una ruta absoluta.</translation>
-    </message>
-    <message>
-        <source>No copy of %1 has been downloaded yet.</source>
-        <translation>Aún no se ha descargado ninguna copia de %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>No se puede leer %1.</translation>
-    </message>
-</context>
-<context>
-    <name>frmTypeloom</name>
+    <name>Typeloom::frmTypeloom</name>
     <message>
         <source>Favourite fonts</source>
         <translation>Fuentes favoritas</translation>
@@ -1100,6 +1080,29 @@ ha desinstalado una fuente que antes estaba en su sistema.
     <message>
         <source>Install for Me</source>
         <translation>Instalar para mí</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 no indica ninguna versión de %2.</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>No hay ninguna dirección de información de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>La dirección de información de actualizaciones %1 no es una dirección https://, ni file://, ni una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>Aún no se ha descargado ninguna copia de %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
     </message>
 </context>
 <context>

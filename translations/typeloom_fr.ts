@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <translation>À propos de %1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CategoryController</name>
-    <message>
-        <source>Loading...</source>
-        <translation>Chargement...</translation>
-    </message>
-</context>
-<context>
     <name>CharMap</name>
     <message>
         <source>Symbol, code %1, %2</source>
@@ -61,17 +43,6 @@
     </message>
 </context>
 <context>
-    <name>FavoritesController</name>
-    <message>
-        <source>the file could not be read at start-up</source>
-        <translation>le fichier n’a pas pu être lu au démarrage</translation>
-    </message>
-    <message>
-        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
-        <translation>Le nom de cette police contient un saut de ligne et ne peut pas être conservé dans les polices favorites.</translation>
-    </message>
-</context>
-<context>
     <name>FavoritesFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -87,13 +58,6 @@
     <message>
         <source>another copy of the program holds its lock</source>
         <translation>une autre instance du programme détient son verrou</translation>
-    </message>
-</context>
-<context>
-    <name>FixedPitchList</name>
-    <message>
-        <source>%1 Error</source>
-        <translation>Erreur de %1</translation>
     </message>
 </context>
 <context>
@@ -159,17 +123,6 @@
     <message>
         <source>Installed file: %1</source>
         <translation>Fichier installé&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FontFileOpener</name>
-    <message>
-        <source>%1 cannot be opened as a font.
-
-%2</source>
-        <translation>Impossible d’ouvrir %1 en tant que police.
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -277,74 +230,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>Simple help:</source>
-        <translation>Aide rapide :</translation>
-    </message>
-    <message>
-        <source>¯¯¯¯¯¯¯¯¯</source>
-        <comment>overline under the heading, as long as the heading</comment>
-        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
-    </message>
-    <message>
-        <source>Select font by name or type first few letters of font name</source>
-        <translation>Choisissez une police par son nom ou tapez les premières lettres de son nom</translation>
-    </message>
-    <message>
-        <source>Copy font name or char</source>
-        <translation>Copiez le nom de la police ou un caractère</translation>
-    </message>
-    <message>
-        <source>View fonts by type or favorites</source>
-        <translation>Affichez les polices par type ou vos favorites</translation>
-    </message>
-    <message>
-        <source>View font char map</source>
-        <translation>Affichez la table des caractères d’une police</translation>
-    </message>
-    <message>
-        <source>Print font char map</source>
-        <translation>Imprimez la table des caractères d’une police</translation>
-    </message>
-    <message>
-        <source>Author:</source>
-        <translation>Auteur :</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <translation>Assistance :</translation>
-    </message>
-    <message>
-        <source>Copyright © %1</source>
-        <translation>Copyright © %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>Check For Update (Version [%1.%2.%3] available now)</source>
-        <translation>Rechercher des mises à jour (version [%1.%2.%3] disponible)</translation>
-    </message>
-    <message>
-        <source>Version: %1
-
-A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>Version : %1
-
-Une version plus récente de « %2 » est disponible en ligne</translation>
-    </message>
-    <message>
-        <source>New &apos;%1&apos; version available</source>
-        <translation>Nouvelle version de « %1 » disponible</translation>
-    </message>
-    <message>
-        <source>License: %1</source>
-        <translation>Licence&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -367,19 +252,6 @@ Une version plus récente de « %2 » est disponible en ligne</translation>
     </message>
 </context>
 <context>
-    <name>Lifecycle</name>
-    <message>
-        <source>could not save %1: %2</source>
-        <translation>impossible d’enregistrer %1 : %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be saved: %2.
-The changes this run made to it were not kept.</source>
-        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2.
-Les modifications apportées pendant cette session n’ont pas été conservées.</translation>
-    </message>
-</context>
-<context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
@@ -391,37 +263,6 @@ Les modifications apportées pendant cette session n’ont pas été conservées
     <message>
         <source>It is not a font file that can be read.</source>
         <translation>Ce n’est pas un fichier de police lisible.</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewController</name>
-    <message>
-        <source>Sample</source>
-        <translation>Exemple</translation>
-    </message>
-    <message>
-        <source>Error displaying font name --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Most probable cause:
-You have uninstalled a font you once had on your system.
-Would you like to remove the font name from the list now?</source>
-        <translation>Erreur d’affichage de la police --&gt;  &apos; %1 &apos;
-
-ERREUR : %2
-%3
-
-
-Cause la plus probable :
-vous avez désinstallé une police qui se trouvait sur votre système.
-Voulez-vous retirer le nom de cette police de la liste ?</translation>
-    </message>
-    <message>
-        <source>Font Error</source>
-        <translation>Erreur de police</translation>
     </message>
 </context>
 <context>
@@ -440,85 +281,6 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     <message>
         <source>%1 Error</source>
         <translation>Erreur de %1</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSetupDialog</name>
-    <message>
-        <source>Colour</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>Monochrome</translation>
-    </message>
-    <message>
-        <source>Both sides, long edge</source>
-        <translation>Recto verso, bord long</translation>
-    </message>
-    <message>
-        <source>Both sides, short edge</source>
-        <translation>Recto verso, bord court</translation>
-    </message>
-    <message>
-        <source>One side</source>
-        <translation>Recto seul</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Configuration de l’imprimante</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Imprimante</translation>
-    </message>
-    <message>
-        <source>Print to PDF</source>
-        <translation>Imprimer en PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Portrait</source>
-        <translation>&amp;Portrait</translation>
-    </message>
-    <message>
-        <source>&amp;Landscape</source>
-        <translation>Pa&amp;ysage</translation>
-    </message>
-    <message>
-        <source>Paper size</source>
-        <translation>Format du papier</translation>
-    </message>
-    <message>
-        <source>Copies</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>Two-sided printing</source>
-        <translation>Impression recto verso</translation>
-    </message>
-    <message>
-        <source>P&amp;rinter:</source>
-        <translation>&amp;Imprimante :</translation>
-    </message>
-    <message>
-        <source>Orientation:</source>
-        <translation>Orientation :</translation>
-    </message>
-    <message>
-        <source>P&amp;aper size:</source>
-        <translation>&amp;Format du papier :</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
-    </message>
-    <message>
-        <source>C&amp;olour:</source>
-        <translation>C&amp;ouleur :</translation>
-    </message>
-    <message>
-        <source>&amp;Two-sided:</source>
-        <translation>&amp;Recto verso :</translation>
     </message>
 </context>
 <context>
@@ -633,46 +395,6 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     <message>
         <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
         <translation>Pour rechercher des versions plus récentes, renseignez UpdateInformation dans la section [Addresses] de Settings.ini.</translation>
-    </message>
-    <message>
-        <source>%1 Update</source>
-        <translation>Mise à jour de %1</translation>
-    </message>
-    <message>
-        <source>Installed version:</source>
-        <translation>Version installée :</translation>
-    </message>
-    <message>
-        <source>Available version:</source>
-        <translation>Version disponible :</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnue</translation>
-    </message>
-    <message>
-        <source>Open &amp;Web Page</source>
-        <translation>Ouvrir la page &amp;web</translation>
-    </message>
-    <message>
-        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>Aucune adresse d’informations de mise à jour n’est définie : %1 ne peut donc pas savoir si une version plus récente existe. </translation>
-    </message>
-    <message>
-        <source>Reading the update information from %1…</source>
-        <translation>Lecture des informations de mise à jour depuis %1…</translation>
-    </message>
-    <message>
-        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>%1 %2 est disponible. %1 n’installe pas lui-même les mises à jour : obtenez la nouvelle version sur sa page web ou par le gestionnaire de paquets de votre système.</translation>
-    </message>
-    <message>
-        <source>You have the newest version of %1.</source>
-        <translation>Vous avez la version la plus récente de %1.</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -850,14 +572,284 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
 </context>
 <context>
-    <name>TerminationSignals</name>
+    <name>Typeloom::AboutDialog</name>
     <message>
-        <source>Termination signals are already being caught elsewhere.</source>
-        <translation>Les signaux de fin sont déjà interceptés ailleurs.</translation>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
     </message>
     <message>
-        <source>Cannot catch termination signals: %1</source>
-        <translation>Impossible d’intercepter les signaux de fin : %1</translation>
+        <source>No program on this computer opens %1.</source>
+        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>le fichier n’a pas pu être lu au démarrage</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>Le nom de cette police contient un saut de ligne et ne peut pas être conservé dans les polices favorites.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>Erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>Impossible d’ouvrir %1 en tant que police.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>Aide rapide :</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>Choisissez une police par son nom ou tapez les premières lettres de son nom</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>Copiez le nom de la police ou un caractère</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>Affichez les polices par type ou vos favorites</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>Affichez la table des caractères d’une police</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>Imprimez la table des caractères d’une police</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Assistance :</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Rechercher des mises à jour (version [%1.%2.%3] disponible)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>Version : %1
+
+Une version plus récente de « %2 » est disponible en ligne</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>Nouvelle version de « %1 » disponible</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licence&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>impossible d’enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être enregistré&#xa0;: %2.
+Les modifications apportées pendant cette session n’ont pas été conservées.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>Erreur d’affichage de la police --&gt;  &apos; %1 &apos;
+
+ERREUR : %2
+%3
+
+
+Cause la plus probable :
+vous avez désinstallé une police qui se trouvait sur votre système.
+Voulez-vous retirer le nom de cette police de la liste ?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>Erreur de police</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>Recto verso, bord long</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>Recto verso, bord court</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>Recto seul</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimer en PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Portrait</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>Pa&amp;ysage</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>Impression recto verso</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Imprimante :</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>&amp;Format du papier :</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Copies :</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>C&amp;ouleur :</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>&amp;Recto verso :</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::RenewerDialog</name>
+    <message>
+        <source>%1 Update</source>
+        <translation>Mise à jour de %1</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Version installée :</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Version disponible :</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>Ouvrir la page &amp;web</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>Aucune adresse d’informations de mise à jour n’est définie : %1 ne peut donc pas savoir si une version plus récente existe. </translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>Lecture des informations de mise à jour depuis %1…</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>%1 %2 est disponible. %1 n’installe pas lui-même les mises à jour : obtenez la nouvelle version sur sa page web ou par le gestionnaire de paquets de votre système.</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>Vous avez la version la plus récente de %1.</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Aucun programme de cet ordinateur ne sait ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +876,18 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
 </context>
 <context>
-    <name>UpdateDownload</name>
+    <name>Typeloom::TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>Les signaux de fin sont déjà interceptés ailleurs.</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>Impossible d’intercepter les signaux de fin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::UpdateDownload</name>
     <message>
         <source>The answer from %1 is too large to be update information.</source>
         <translation>La réponse de %1 est trop volumineuse pour des informations de mise à jour.</translation>
@@ -903,30 +906,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
 </context>
 <context>
-    <name>UpdateInformation</name>
-    <message>
-        <source>%1 names no version of %2.</source>
-        <translation>%1 n’indique aucune version de %2.</translation>
-    </message>
-    <message>
-        <source>No update information address is set.</source>
-        <translation>Aucune adresse d’informations de mise à jour n’est définie.</translation>
-    </message>
-    <message>
-        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
-        <translation>L’adresse d’informations de mise à jour %1 n’est ni une adresse https://, ni une adresse file://, ni un chemin absolu.</translation>
-    </message>
-    <message>
-        <source>No copy of %1 has been downloaded yet.</source>
-        <translation>Aucune copie de %1 n’a encore été téléchargée.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 ne peut pas être lu.</translation>
-    </message>
-</context>
-<context>
-    <name>frmTypeloom</name>
+    <name>Typeloom::frmTypeloom</name>
     <message>
         <source>Favourite fonts</source>
         <translation>Polices favorites</translation>
@@ -1100,6 +1080,29 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     <message>
         <source>Install for Me</source>
         <translation>Installer pour moi</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 n’indique aucune version de %2.</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>Aucune adresse d’informations de mise à jour n’est définie.</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>L’adresse d’informations de mise à jour %1 n’est ni une adresse https://, ni une adresse file://, ni un chemin absolu.</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>Aucune copie de %1 n’a encore été téléchargée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
     </message>
 </context>
 <context>

@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <translation>%1 について</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>このコンピューターには %1 を開けるプログラムがありません。</translation>
-    </message>
-</context>
-<context>
-    <name>CategoryController</name>
-    <message>
-        <source>Loading...</source>
-        <translation>読み込み中...</translation>
-    </message>
-</context>
-<context>
     <name>CharMap</name>
     <message>
         <source>Symbol, code %1, %2</source>
@@ -61,17 +43,6 @@
     </message>
 </context>
 <context>
-    <name>FavoritesController</name>
-    <message>
-        <source>the file could not be read at start-up</source>
-        <translation>起動時にファイルを読み込めませんでした</translation>
-    </message>
-    <message>
-        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
-        <translation>このフォントの名前には改行が含まれているため、お気に入りに登録できません。</translation>
-    </message>
-</context>
-<context>
     <name>FavoritesFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -87,13 +58,6 @@
     <message>
         <source>another copy of the program holds its lock</source>
         <translation>プログラムの別のインスタンスがロックしています</translation>
-    </message>
-</context>
-<context>
-    <name>FixedPitchList</name>
-    <message>
-        <source>%1 Error</source>
-        <translation>%1 のエラー</translation>
     </message>
 </context>
 <context>
@@ -157,17 +121,6 @@
     <message>
         <source>Installed file: %1</source>
         <translation>インストール済みのファイル: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FontFileOpener</name>
-    <message>
-        <source>%1 cannot be opened as a font.
-
-%2</source>
-        <translation>%1 をフォントとして開けません。
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -275,74 +228,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>Simple help:</source>
-        <translation>簡易ヘルプ:</translation>
-    </message>
-    <message>
-        <source>¯¯¯¯¯¯¯¯¯</source>
-        <comment>overline under the heading, as long as the heading</comment>
-        <translation>¯¯¯¯¯¯¯¯¯¯</translation>
-    </message>
-    <message>
-        <source>Select font by name or type first few letters of font name</source>
-        <translation>フォントを名前で選ぶか、フォント名の最初の数文字を入力します</translation>
-    </message>
-    <message>
-        <source>Copy font name or char</source>
-        <translation>フォント名または文字をコピーします</translation>
-    </message>
-    <message>
-        <source>View fonts by type or favorites</source>
-        <translation>フォントを種類別またはお気に入りで表示します</translation>
-    </message>
-    <message>
-        <source>View font char map</source>
-        <translation>フォントの文字マップを表示します</translation>
-    </message>
-    <message>
-        <source>Print font char map</source>
-        <translation>フォントの文字マップを印刷します</translation>
-    </message>
-    <message>
-        <source>Author:</source>
-        <translation>作者:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <translation>サポート:</translation>
-    </message>
-    <message>
-        <source>Copyright © %1</source>
-        <translation>Copyright © %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>バージョン: %1</translation>
-    </message>
-    <message>
-        <source>Check For Update (Version [%1.%2.%3] available now)</source>
-        <translation>更新の確認 (バージョン [%1.%2.%3] が利用可能です)</translation>
-    </message>
-    <message>
-        <source>Version: %1
-
-A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>バージョン: %1
-
-「%2」の新しいバージョンがオンラインで入手できます</translation>
-    </message>
-    <message>
-        <source>New &apos;%1&apos; version available</source>
-        <translation>「%1」の新しいバージョンがあります</translation>
-    </message>
-    <message>
-        <source>License: %1</source>
-        <translation>ライセンス: %1</translation>
-    </message>
-</context>
-<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -365,19 +250,6 @@ A newer version of the &apos;%2&apos; is available now online</source>
     </message>
 </context>
 <context>
-    <name>Lifecycle</name>
-    <message>
-        <source>could not save %1: %2</source>
-        <translation>%1 を保存できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be saved: %2.
-The changes this run made to it were not kept.</source>
-        <translation>「%1」を保存できませんでした: %2。
-今回の実行中に加えた変更は保存されていません。</translation>
-    </message>
-</context>
-<context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
@@ -389,37 +261,6 @@ The changes this run made to it were not kept.</source>
     <message>
         <source>It is not a font file that can be read.</source>
         <translation>読み込めるフォントファイルではありません。</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewController</name>
-    <message>
-        <source>Sample</source>
-        <translation>サンプル</translation>
-    </message>
-    <message>
-        <source>Error displaying font name --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Most probable cause:
-You have uninstalled a font you once had on your system.
-Would you like to remove the font name from the list now?</source>
-        <translation>フォントを表示できません --&gt;  &apos; %1 &apos;
-
-エラー: %2
-%3
-
-
-考えられる原因:
-以前システムにあったフォントがアンインストールされています。
-このフォント名を一覧から削除しますか?</translation>
-    </message>
-    <message>
-        <source>Font Error</source>
-        <translation>フォントのエラー</translation>
     </message>
 </context>
 <context>
@@ -438,85 +279,6 @@ Would you like to remove the font name from the list now?</source>
     <message>
         <source>%1 Error</source>
         <translation>%1 のエラー</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSetupDialog</name>
-    <message>
-        <source>Colour</source>
-        <translation>カラー</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>モノクロ</translation>
-    </message>
-    <message>
-        <source>Both sides, long edge</source>
-        <translation>両面 (長辺とじ)</translation>
-    </message>
-    <message>
-        <source>Both sides, short edge</source>
-        <translation>両面 (短辺とじ)</translation>
-    </message>
-    <message>
-        <source>One side</source>
-        <translation>片面</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>プリンターの設定</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>プリンター</translation>
-    </message>
-    <message>
-        <source>Print to PDF</source>
-        <translation>PDF に出力</translation>
-    </message>
-    <message>
-        <source>&amp;Portrait</source>
-        <translation>縦(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Landscape</source>
-        <translation>横(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Paper size</source>
-        <translation>用紙サイズ</translation>
-    </message>
-    <message>
-        <source>Copies</source>
-        <translation>部数</translation>
-    </message>
-    <message>
-        <source>Two-sided printing</source>
-        <translation>両面印刷</translation>
-    </message>
-    <message>
-        <source>P&amp;rinter:</source>
-        <translation>プリンター(&amp;R):</translation>
-    </message>
-    <message>
-        <source>Orientation:</source>
-        <translation>印刷の向き:</translation>
-    </message>
-    <message>
-        <source>P&amp;aper size:</source>
-        <translation>用紙サイズ(&amp;A):</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>部数(&amp;C):</translation>
-    </message>
-    <message>
-        <source>C&amp;olour:</source>
-        <translation>カラー(&amp;O):</translation>
-    </message>
-    <message>
-        <source>&amp;Two-sided:</source>
-        <translation>両面(&amp;T):</translation>
     </message>
 </context>
 <context>
@@ -631,46 +393,6 @@ Would you like to remove the font name from the list now?</source>
     <message>
         <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
         <translation>新しいバージョンを確認するには、Settings.ini の [Addresses] セクションで UpdateInformation を設定してください。</translation>
-    </message>
-    <message>
-        <source>%1 Update</source>
-        <translation>%1 の更新</translation>
-    </message>
-    <message>
-        <source>Installed version:</source>
-        <translation>インストール済みのバージョン:</translation>
-    </message>
-    <message>
-        <source>Available version:</source>
-        <translation>利用可能なバージョン:</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Open &amp;Web Page</source>
-        <translation>Web ページを開く(&amp;W)</translation>
-    </message>
-    <message>
-        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>更新情報のアドレスが設定されていないため、%1 は新しいバージョンがあるかどうかを確認できません。</translation>
-    </message>
-    <message>
-        <source>Reading the update information from %1…</source>
-        <translation>%1 から更新情報を読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>%1 %2 が利用可能です。%1 は自分で更新をインストールしません。新しいバージョンは Web ページから、またはシステムのパッケージマネージャーで入手してください。</translation>
-    </message>
-    <message>
-        <source>You have the newest version of %1.</source>
-        <translation>%1 は最新のバージョンです。</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>このコンピューターには %1 を開けるプログラムがありません。</translation>
     </message>
 </context>
 <context>
@@ -848,14 +570,284 @@ Would you like to remove the font name from the list now?</source>
     </message>
 </context>
 <context>
-    <name>TerminationSignals</name>
+    <name>Typeloom::AboutDialog</name>
     <message>
-        <source>Termination signals are already being caught elsewhere.</source>
-        <translation>終了シグナルはすでに別の場所で受け取られています。</translation>
+        <source>About %1</source>
+        <translation>%1 について</translation>
     </message>
     <message>
-        <source>Cannot catch termination signals: %1</source>
-        <translation>終了シグナルを受け取れません: %1</translation>
+        <source>No program on this computer opens %1.</source>
+        <translation>このコンピューターには %1 を開けるプログラムがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>起動時にファイルを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>このフォントの名前には改行が含まれているため、お気に入りに登録できません。</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>%1 のエラー</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>%1 をフォントとして開けません。
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>簡易ヘルプ:</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>フォントを名前で選ぶか、フォント名の最初の数文字を入力します</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>フォント名または文字をコピーします</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>フォントを種類別またはお気に入りで表示します</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>フォントの文字マップを表示します</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>フォントの文字マップを印刷します</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>作者:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>サポート:</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>更新の確認 (バージョン [%1.%2.%3] が利用可能です)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>バージョン: %1
+
+「%2」の新しいバージョンがオンラインで入手できます</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>「%1」の新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>ライセンス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>「%1」を保存できませんでした: %2。
+今回の実行中に加えた変更は保存されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>フォントを表示できません --&gt;  &apos; %1 &apos;
+
+エラー: %2
+%3
+
+
+考えられる原因:
+以前システムにあったフォントがアンインストールされています。
+このフォント名を一覧から削除しますか?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>フォントのエラー</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>カラー</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>モノクロ</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>両面 (長辺とじ)</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>両面 (短辺とじ)</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>片面</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>プリンターの設定</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>PDF に出力</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>縦(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>横(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>用紙サイズ</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>部数</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>両面印刷</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>プリンター(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>印刷の向き:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>用紙サイズ(&amp;A):</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>部数(&amp;C):</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>カラー(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>両面(&amp;T):</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::RenewerDialog</name>
+    <message>
+        <source>%1 Update</source>
+        <translation>%1 の更新</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>インストール済みのバージョン:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>利用可能なバージョン:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>Web ページを開く(&amp;W)</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>更新情報のアドレスが設定されていないため、%1 は新しいバージョンがあるかどうかを確認できません。</translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>%1 から更新情報を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>%1 %2 が利用可能です。%1 は自分で更新をインストールしません。新しいバージョンは Web ページから、またはシステムのパッケージマネージャーで入手してください。</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>%1 は最新のバージョンです。</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>このコンピューターには %1 を開けるプログラムがありません。</translation>
     </message>
 </context>
 <context>
@@ -882,7 +874,18 @@ Would you like to remove the font name from the list now?</source>
     </message>
 </context>
 <context>
-    <name>UpdateDownload</name>
+    <name>Typeloom::TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>終了シグナルはすでに別の場所で受け取られています。</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>終了シグナルを受け取れません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::UpdateDownload</name>
     <message>
         <source>The answer from %1 is too large to be update information.</source>
         <translation>%1 からの応答は更新情報としては大きすぎます。</translation>
@@ -901,30 +904,7 @@ Would you like to remove the font name from the list now?</source>
     </message>
 </context>
 <context>
-    <name>UpdateInformation</name>
-    <message>
-        <source>%1 names no version of %2.</source>
-        <translation>%1 には %2 のバージョンが書かれていません。</translation>
-    </message>
-    <message>
-        <source>No update information address is set.</source>
-        <translation>更新情報のアドレスが設定されていません。</translation>
-    </message>
-    <message>
-        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
-        <translation>更新情報のアドレス %1 は、https:// のアドレスでも file:// のアドレスでも絶対パスでもありません。</translation>
-    </message>
-    <message>
-        <source>No copy of %1 has been downloaded yet.</source>
-        <translation>%1 のコピーはまだダウンロードされていません。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 を読み込めません。</translation>
-    </message>
-</context>
-<context>
-    <name>frmTypeloom</name>
+    <name>Typeloom::frmTypeloom</name>
     <message>
         <source>Favourite fonts</source>
         <translation>お気に入りのフォント</translation>
@@ -1098,6 +1078,29 @@ Would you like to remove the font name from the list now?</source>
     <message>
         <source>Install for Me</source>
         <translation>自分用にインストール</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 には %2 のバージョンが書かれていません。</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>更新情報のアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>更新情報のアドレス %1 は、https:// のアドレスでも file:// のアドレスでも絶対パスでもありません。</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>%1 のコピーはまだダウンロードされていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
     </message>
 </context>
 <context>

@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
-    <name>AboutDialog</name>
-    <message>
-        <source>About %1</source>
-        <translation>Sobre o %1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Nenhum programa deste computador abre %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CategoryController</name>
-    <message>
-        <source>Loading...</source>
-        <translation>Carregando...</translation>
-    </message>
-</context>
-<context>
     <name>CharMap</name>
     <message>
         <source>Symbol, code %1, %2</source>
@@ -61,17 +43,6 @@
     </message>
 </context>
 <context>
-    <name>FavoritesController</name>
-    <message>
-        <source>the file could not be read at start-up</source>
-        <translation>não foi possível ler o arquivo ao iniciar o programa</translation>
-    </message>
-    <message>
-        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
-        <translation>O nome desta fonte contém uma quebra de linha e não pode ser salvo nas fontes favoritas.</translation>
-    </message>
-</context>
-<context>
     <name>FavoritesFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -87,13 +58,6 @@
     <message>
         <source>another copy of the program holds its lock</source>
         <translation>outra instância do programa está mantendo o bloqueio</translation>
-    </message>
-</context>
-<context>
-    <name>FixedPitchList</name>
-    <message>
-        <source>%1 Error</source>
-        <translation>Erro do %1</translation>
     </message>
 </context>
 <context>
@@ -159,17 +123,6 @@
     <message>
         <source>Installed file: %1</source>
         <translation>Arquivo instalado: %1</translation>
-    </message>
-</context>
-<context>
-    <name>FontFileOpener</name>
-    <message>
-        <source>%1 cannot be opened as a font.
-
-%2</source>
-        <translation>Não é possível abrir %1 como fonte.
-
-%2</translation>
     </message>
 </context>
 <context>
@@ -277,74 +230,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>Simple help:</source>
-        <translation>Ajuda rápida:</translation>
-    </message>
-    <message>
-        <source>¯¯¯¯¯¯¯¯¯</source>
-        <comment>overline under the heading, as long as the heading</comment>
-        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
-    </message>
-    <message>
-        <source>Select font by name or type first few letters of font name</source>
-        <translation>Escolha uma fonte pelo nome ou digite as primeiras letras do nome</translation>
-    </message>
-    <message>
-        <source>Copy font name or char</source>
-        <translation>Copie o nome da fonte ou um caractere</translation>
-    </message>
-    <message>
-        <source>View fonts by type or favorites</source>
-        <translation>Veja as fontes por tipo ou as favoritas</translation>
-    </message>
-    <message>
-        <source>View font char map</source>
-        <translation>Veja o mapa de caracteres de uma fonte</translation>
-    </message>
-    <message>
-        <source>Print font char map</source>
-        <translation>Imprima o mapa de caracteres de uma fonte</translation>
-    </message>
-    <message>
-        <source>Author:</source>
-        <translation>Autor:</translation>
-    </message>
-    <message>
-        <source>Support:</source>
-        <translation>Suporte:</translation>
-    </message>
-    <message>
-        <source>Copyright © %1</source>
-        <translation>Copyright © %1</translation>
-    </message>
-    <message>
-        <source>Version: %1</source>
-        <translation>Versão: %1</translation>
-    </message>
-    <message>
-        <source>Check For Update (Version [%1.%2.%3] available now)</source>
-        <translation>Verificar atualizações (versão [%1.%2.%3] disponível)</translation>
-    </message>
-    <message>
-        <source>Version: %1
-
-A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>Versão: %1
-
-Uma versão mais recente do “%2” está disponível on-line</translation>
-    </message>
-    <message>
-        <source>New &apos;%1&apos; version available</source>
-        <translation>Nova versão do “%1” disponível</translation>
-    </message>
-    <message>
-        <source>License: %1</source>
-        <translation>Licença: %1</translation>
-    </message>
-</context>
-<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>
@@ -367,19 +252,6 @@ Uma versão mais recente do “%2” está disponível on-line</translation>
     </message>
 </context>
 <context>
-    <name>Lifecycle</name>
-    <message>
-        <source>could not save %1: %2</source>
-        <translation>não foi possível salvar %1: %2</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be saved: %2.
-The changes this run made to it were not kept.</source>
-        <translation>Não foi possível salvar “%1”: %2.
-As alterações feitas nele nesta sessão não foram mantidas.</translation>
-    </message>
-</context>
-<context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
@@ -391,37 +263,6 @@ As alterações feitas nele nesta sessão não foram mantidas.</translation>
     <message>
         <source>It is not a font file that can be read.</source>
         <translation>Não é um arquivo de fonte legível.</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewController</name>
-    <message>
-        <source>Sample</source>
-        <translation>Amostra</translation>
-    </message>
-    <message>
-        <source>Error displaying font name --&gt;  &apos; %1 &apos;
-
-ERROR: %2
-%3
-
-
-Most probable cause:
-You have uninstalled a font you once had on your system.
-Would you like to remove the font name from the list now?</source>
-        <translation>Erro ao exibir a fonte --&gt;  &apos; %1 &apos;
-
-ERRO: %2
-%3
-
-
-Causa mais provável:
-você desinstalou uma fonte que estava no seu sistema.
-Deseja remover agora o nome da fonte da lista?</translation>
-    </message>
-    <message>
-        <source>Font Error</source>
-        <translation>Erro de fonte</translation>
     </message>
 </context>
 <context>
@@ -440,85 +281,6 @@ Deseja remover agora o nome da fonte da lista?</translation>
     <message>
         <source>%1 Error</source>
         <translation>Erro do %1</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSetupDialog</name>
-    <message>
-        <source>Colour</source>
-        <translation>Colorido</translation>
-    </message>
-    <message>
-        <source>Monochrome</source>
-        <translation>Preto e branco</translation>
-    </message>
-    <message>
-        <source>Both sides, long edge</source>
-        <translation>Frente e verso, borda longa</translation>
-    </message>
-    <message>
-        <source>Both sides, short edge</source>
-        <translation>Frente e verso, borda curta</translation>
-    </message>
-    <message>
-        <source>One side</source>
-        <translation>Só frente</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Configuração da impressora</translation>
-    </message>
-    <message>
-        <source>Printer</source>
-        <translation>Impressora</translation>
-    </message>
-    <message>
-        <source>Print to PDF</source>
-        <translation>Imprimir em PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Portrait</source>
-        <translation>&amp;Retrato</translation>
-    </message>
-    <message>
-        <source>&amp;Landscape</source>
-        <translation>&amp;Paisagem</translation>
-    </message>
-    <message>
-        <source>Paper size</source>
-        <translation>Tamanho do papel</translation>
-    </message>
-    <message>
-        <source>Copies</source>
-        <translation>Cópias</translation>
-    </message>
-    <message>
-        <source>Two-sided printing</source>
-        <translation>Impressão frente e verso</translation>
-    </message>
-    <message>
-        <source>P&amp;rinter:</source>
-        <translation>&amp;Impressora:</translation>
-    </message>
-    <message>
-        <source>Orientation:</source>
-        <translation>Orientação:</translation>
-    </message>
-    <message>
-        <source>P&amp;aper size:</source>
-        <translation>&amp;Tamanho do papel:</translation>
-    </message>
-    <message>
-        <source>&amp;Copies:</source>
-        <translation>&amp;Cópias:</translation>
-    </message>
-    <message>
-        <source>C&amp;olour:</source>
-        <translation>C&amp;or:</translation>
-    </message>
-    <message>
-        <source>&amp;Two-sided:</source>
-        <translation>&amp;Frente e verso:</translation>
     </message>
 </context>
 <context>
@@ -633,46 +395,6 @@ Deseja remover agora o nome da fonte da lista?</translation>
     <message>
         <source>To look for newer versions, set UpdateInformation in the [Addresses] section of Settings.ini.</source>
         <translation>Para procurar versões mais recentes, defina UpdateInformation na seção [Addresses] do Settings.ini.</translation>
-    </message>
-    <message>
-        <source>%1 Update</source>
-        <translation>Atualização do %1</translation>
-    </message>
-    <message>
-        <source>Installed version:</source>
-        <translation>Versão instalada:</translation>
-    </message>
-    <message>
-        <source>Available version:</source>
-        <translation>Versão disponível:</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecida</translation>
-    </message>
-    <message>
-        <source>Open &amp;Web Page</source>
-        <translation>Abrir página da &amp;web</translation>
-    </message>
-    <message>
-        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>Nenhum endereço de informações de atualização está definido, então o %1 não pode saber se existe uma versão mais recente. </translation>
-    </message>
-    <message>
-        <source>Reading the update information from %1…</source>
-        <translation>Lendo as informações de atualização de %1…</translation>
-    </message>
-    <message>
-        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>O %1 %2 está disponível. O %1 não instala atualizações sozinho: obtenha a nova versão na página da web dele ou pelo gerenciador de pacotes do seu sistema.</translation>
-    </message>
-    <message>
-        <source>You have the newest version of %1.</source>
-        <translation>Você tem a versão mais recente do %1.</translation>
-    </message>
-    <message>
-        <source>No program on this computer opens %1.</source>
-        <translation>Nenhum programa deste computador abre %1.</translation>
     </message>
 </context>
 <context>
@@ -850,14 +572,284 @@ Deseja remover agora o nome da fonte da lista?</translation>
     </message>
 </context>
 <context>
-    <name>TerminationSignals</name>
+    <name>Typeloom::AboutDialog</name>
     <message>
-        <source>Termination signals are already being caught elsewhere.</source>
-        <translation>Os sinais de término já estão sendo capturados em outro lugar.</translation>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
     </message>
     <message>
-        <source>Cannot catch termination signals: %1</source>
-        <translation>Não é possível capturar os sinais de término: %1</translation>
+        <source>No program on this computer opens %1.</source>
+        <translation>Nenhum programa deste computador abre %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::CategoryController</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FavoritesController</name>
+    <message>
+        <source>the file could not be read at start-up</source>
+        <translation>não foi possível ler o arquivo ao iniciar o programa</translation>
+    </message>
+    <message>
+        <source>This font&apos;s name contains a line break and cannot be kept in the favourites.</source>
+        <translation>O nome desta fonte contém uma quebra de linha e não pode ser salvo nas fontes favoritas.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FixedPitchList</name>
+    <message>
+        <source>%1 Error</source>
+        <translation>Erro do %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::FontFileOpener</name>
+    <message>
+        <source>%1 cannot be opened as a font.
+
+%2</source>
+        <translation>Não é possível abrir %1 como fonte.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::HelpCommands</name>
+    <message>
+        <source>Simple help:</source>
+        <translation>Ajuda rápida:</translation>
+    </message>
+    <message>
+        <source>¯¯¯¯¯¯¯¯¯</source>
+        <comment>overline under the heading, as long as the heading</comment>
+        <translation>¯¯¯¯¯¯¯¯¯¯¯¯</translation>
+    </message>
+    <message>
+        <source>Select font by name or type first few letters of font name</source>
+        <translation>Escolha uma fonte pelo nome ou digite as primeiras letras do nome</translation>
+    </message>
+    <message>
+        <source>Copy font name or char</source>
+        <translation>Copie o nome da fonte ou um caractere</translation>
+    </message>
+    <message>
+        <source>View fonts by type or favorites</source>
+        <translation>Veja as fontes por tipo ou as favoritas</translation>
+    </message>
+    <message>
+        <source>View font char map</source>
+        <translation>Veja o mapa de caracteres de uma fonte</translation>
+    </message>
+    <message>
+        <source>Print font char map</source>
+        <translation>Imprima o mapa de caracteres de uma fonte</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Suporte:</translation>
+    </message>
+    <message>
+        <source>Copyright © %1</source>
+        <translation>Copyright © %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>Check For Update (Version [%1.%2.%3] available now)</source>
+        <translation>Verificar atualizações (versão [%1.%2.%3] disponível)</translation>
+    </message>
+    <message>
+        <source>Version: %1
+
+A newer version of the &apos;%2&apos; is available now online</source>
+        <translation>Versão: %1
+
+Uma versão mais recente do “%2” está disponível on-line</translation>
+    </message>
+    <message>
+        <source>New &apos;%1&apos; version available</source>
+        <translation>Nova versão do “%1” disponível</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::Lifecycle</name>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>não foi possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be saved: %2.
+The changes this run made to it were not kept.</source>
+        <translation>Não foi possível salvar “%1”: %2.
+As alterações feitas nele nesta sessão não foram mantidas.</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PreviewController</name>
+    <message>
+        <source>Sample</source>
+        <translation>Amostra</translation>
+    </message>
+    <message>
+        <source>Error displaying font name --&gt;  &apos; %1 &apos;
+
+ERROR: %2
+%3
+
+
+Most probable cause:
+You have uninstalled a font you once had on your system.
+Would you like to remove the font name from the list now?</source>
+        <translation>Erro ao exibir a fonte --&gt;  &apos; %1 &apos;
+
+ERRO: %2
+%3
+
+
+Causa mais provável:
+você desinstalou uma fonte que estava no seu sistema.
+Deseja remover agora o nome da fonte da lista?</translation>
+    </message>
+    <message>
+        <source>Font Error</source>
+        <translation>Erro de fonte</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::PrinterSetupDialog</name>
+    <message>
+        <source>Colour</source>
+        <translation>Colorido</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>Both sides, long edge</source>
+        <translation>Frente e verso, borda longa</translation>
+    </message>
+    <message>
+        <source>Both sides, short edge</source>
+        <translation>Frente e verso, borda curta</translation>
+    </message>
+    <message>
+        <source>One side</source>
+        <translation>Só frente</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuração da impressora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimir em PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Retrato</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Paisagem</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamanho do papel</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Two-sided printing</source>
+        <translation>Impressão frente e verso</translation>
+    </message>
+    <message>
+        <source>P&amp;rinter:</source>
+        <translation>&amp;Impressora:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientação:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper size:</source>
+        <translation>&amp;Tamanho do papel:</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Cópias:</translation>
+    </message>
+    <message>
+        <source>C&amp;olour:</source>
+        <translation>C&amp;or:</translation>
+    </message>
+    <message>
+        <source>&amp;Two-sided:</source>
+        <translation>&amp;Frente e verso:</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::RenewerDialog</name>
+    <message>
+        <source>%1 Update</source>
+        <translation>Atualização do %1</translation>
+    </message>
+    <message>
+        <source>Installed version:</source>
+        <translation>Versão instalada:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Versão disponível:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Open &amp;Web Page</source>
+        <translation>Abrir página da &amp;web</translation>
+    </message>
+    <message>
+        <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
+        <translation>Nenhum endereço de informações de atualização está definido, então o %1 não pode saber se existe uma versão mais recente. </translation>
+    </message>
+    <message>
+        <source>Reading the update information from %1…</source>
+        <translation>Lendo as informações de atualização de %1…</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
+        <translation>O %1 %2 está disponível. O %1 não instala atualizações sozinho: obtenha a nova versão na página da web dele ou pelo gerenciador de pacotes do seu sistema.</translation>
+    </message>
+    <message>
+        <source>You have the newest version of %1.</source>
+        <translation>Você tem a versão mais recente do %1.</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens %1.</source>
+        <translation>Nenhum programa deste computador abre %1.</translation>
     </message>
 </context>
 <context>
@@ -884,7 +876,18 @@ Deseja remover agora o nome da fonte da lista?</translation>
     </message>
 </context>
 <context>
-    <name>UpdateDownload</name>
+    <name>Typeloom::TerminationSignals</name>
+    <message>
+        <source>Termination signals are already being caught elsewhere.</source>
+        <translation>Os sinais de término já estão sendo capturados em outro lugar.</translation>
+    </message>
+    <message>
+        <source>Cannot catch termination signals: %1</source>
+        <translation>Não é possível capturar os sinais de término: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Typeloom::UpdateDownload</name>
     <message>
         <source>The answer from %1 is too large to be update information.</source>
         <translation>A resposta de %1 é grande demais para ser uma informação de atualização.</translation>
@@ -903,30 +906,7 @@ Deseja remover agora o nome da fonte da lista?</translation>
     </message>
 </context>
 <context>
-    <name>UpdateInformation</name>
-    <message>
-        <source>%1 names no version of %2.</source>
-        <translation>%1 não indica nenhuma versão do %2.</translation>
-    </message>
-    <message>
-        <source>No update information address is set.</source>
-        <translation>Nenhum endereço de informações de atualização está definido.</translation>
-    </message>
-    <message>
-        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
-        <translation>O endereço de informações de atualização %1 não é um endereço https://, nem file://, nem um caminho absoluto.</translation>
-    </message>
-    <message>
-        <source>No copy of %1 has been downloaded yet.</source>
-        <translation>Nenhuma cópia de %1 foi baixada ainda.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read.</source>
-        <translation>Não é possível ler %1.</translation>
-    </message>
-</context>
-<context>
-    <name>frmTypeloom</name>
+    <name>Typeloom::frmTypeloom</name>
     <message>
         <source>Favourite fonts</source>
         <translation>Fontes favoritas</translation>
@@ -1100,6 +1080,29 @@ Deseja remover agora o nome da fonte da lista?</translation>
     <message>
         <source>Install for Me</source>
         <translation>Instalar para mim</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateInformation</name>
+    <message>
+        <source>%1 names no version of %2.</source>
+        <translation>%1 não indica nenhuma versão do %2.</translation>
+    </message>
+    <message>
+        <source>No update information address is set.</source>
+        <translation>Nenhum endereço de informações de atualização está definido.</translation>
+    </message>
+    <message>
+        <source>The update information address %1 is neither an https:// address, a file:// address nor a path from the root.</source>
+        <translation>O endereço de informações de atualização %1 não é um endereço https://, nem file://, nem um caminho absoluto.</translation>
+    </message>
+    <message>
+        <source>No copy of %1 has been downloaded yet.</source>
+        <translation>Nenhuma cópia de %1 foi baixada ainda.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Não é possível ler %1.</translation>
     </message>
 </context>
 <context>

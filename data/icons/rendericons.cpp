@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Typeloom;
+
 namespace {
 
 bool fail(const QString &message) {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace Typeloom {
+
 AfterFirstPaint::AfterFirstPaint(QWidget &window, QObject *parent)
     : QObject(parent)
     , m_window(window) {
@@ -44,3 +46,5 @@ void AfterFirstPaint::runWaiting() {
     for (const std::function<void()> &step : work)
         step();
 }
+
+} // namespace Typeloom

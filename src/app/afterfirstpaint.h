@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace Typeloom {
+
 // Runs work once the window has been painted for the first time, so that
 // nothing the first paint does not need stands between the start and the
 // window on screen. Work added after that runs at the next pass of the event
@@ -31,3 +33,5 @@ private:
     std::vector<std::function<void()>> m_waiting;
     bool m_painted = false;
 };
+
+} // namespace Typeloom

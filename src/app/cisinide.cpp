@@ -3,8 +3,12 @@
 
 #include "app/cisinide.h"
 
+namespace Typeloom {
+
 // A built program never runs inside the development environment; there is no
 // interpreter here that could host it.
 bool cIsInIDE::IsInIDE() const {
     return false;
 }
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace Typeloom {
+
 // Tells whether the program runs inside its development environment rather
 // than as a built program. The answer only ever matters to the position
 // keeper, which is told it at start-up.
@@ -10,3 +12,5 @@ class cIsInIDE {
 public:
     bool IsInIDE() const;
 };
+
+} // namespace Typeloom

@@ -3,8 +3,12 @@
 
 #include "app/clock.h"
 
+namespace Typeloom {
+
 Clock::~Clock() = default;
 
 QDate SystemClock::today() const {
     return QDate::currentDate();
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+namespace Typeloom {
+
 // Today's date, which the About panel's rights lines end in.
 class Clock {
     Q_DISABLE_COPY(Clock)
@@ -20,3 +22,5 @@ class SystemClock : public Clock {
 public:
     QDate today() const override;
 };
+
+} // namespace Typeloom

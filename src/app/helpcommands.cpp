@@ -16,6 +16,8 @@
 #include "window/frmtypeloom.h"
 #include "window/messagebox.h"
 
+namespace Typeloom {
+
 using Typeloom::MessageBox;
 
 namespace {
@@ -187,3 +189,5 @@ void HelpCommands::oCompany_UpdateVersionAvailable(qint32 newVersionAvailable) {
                       MessageBox::Buttons::Ok, MessageBox::Icon::Information,
                       tr("New '%1' version available").arg(globals::sExeName));
 }
+
+} // namespace Typeloom

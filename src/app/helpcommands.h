@@ -6,14 +6,14 @@
 #include <QObject>
 #include <QString>
 
+namespace Typeloom {
+
 class Clock;
 class clsAbout;
 class clsCompany;
 class frmTypeloom;
 
-namespace Typeloom {
 class MessageBox;
-}
 
 // The Help menu and the company object's notices. "&Help" shows the short
 // help text, "Check For &Update..." runs the updater, "&About..." the About
@@ -51,3 +51,5 @@ private:
     Typeloom::MessageBox &m_messageBox;
     const Clock &m_clock;
 };
+
+} // namespace Typeloom

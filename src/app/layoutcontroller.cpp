@@ -8,6 +8,8 @@
 
 #include <QEvent>
 
+namespace Typeloom {
+
 namespace {
 // The view frames stand at top -75 and reach 75 below the client area's top.
 constexpr float kFrameOverlap = 75.0f;
@@ -207,3 +209,5 @@ void LayoutController::keepSampleToItsArea() {
     const int bottom = label.bottom() + 1 - f.fraA(frmTypeloom::DetailPanel)->geometry().top();
     f.lblS->setContentsMargins(qMax(0, left), 0, qMax(0, right), qMax(0, bottom));
 }
+
+} // namespace Typeloom

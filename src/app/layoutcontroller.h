@@ -8,8 +8,11 @@
 
 #include <optional>
 
-class frmTypeloom;
 class QWidget;
+
+namespace Typeloom {
+
+class frmTypeloom;
 
 // Keeps the window at or above its minimum size and moves or stretches the
 // controls of both views to follow the window's size, whichever view shows.
@@ -55,3 +58,5 @@ private:
     QSize m_openingSize;
     QSize m_raisedSize;
 };
+
+} // namespace Typeloom

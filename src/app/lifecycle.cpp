@@ -26,7 +26,7 @@
 
 #include <cstdio>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 constexpr auto kSettingsSection = QLatin1StringView("Settings");
@@ -214,3 +214,5 @@ void Lifecycle::checkForNewerVersion() {
     }
     m_form.oCompany.reset();
 }
+
+} // namespace Typeloom

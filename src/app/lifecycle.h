@@ -7,15 +7,15 @@
 #include <QObject>
 #include <QStringList>
 
+namespace Typeloom {
+
 class clsCompany;
 class FavoritesController;
 class Printer;
 class PrinterCollection;
 class frmTypeloom;
-namespace Typeloom {
 class MessageBox;
 class ScrollBar;
-} // namespace Typeloom
 
 // The window's way in and way out: Load brings every piece of state into being
 // in a fixed order before the window is shown; closing the window, by whatever
@@ -58,7 +58,7 @@ Q_SIGNALS:
     // Raised just before the start-up version check, so that the company's
     // notices can be connected while the check runs; the company object is
     // gone once Load returns.
-    void companyCreated(clsCompany &company);
+    void companyCreated(Typeloom::clsCompany &company);
 
 private:
     void removeSaveLeftovers();
@@ -82,3 +82,5 @@ private:
     QList<std::pair<QString, QString>> m_unsavedFiles;
     bool m_sessionEnding = false;
 };
+
+} // namespace Typeloom

@@ -12,7 +12,7 @@
 #include "printing/deferredprinter.h"
 #include "printing/qtprinter.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 Services Services::system(SystemFonts &fonts) {
     Services services;
@@ -40,3 +40,5 @@ std::unique_ptr<Printer> Services::printerOver(PrinterCollection &printers,
         return std::make_unique<QtPrinter>(printers, fileDialog, fonts);
     });
 }
+
+} // namespace Typeloom

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 class SystemFonts;
 
 // The system services the program talks to, each replaceable by a test double.
@@ -47,3 +49,5 @@ struct Services {
     static std::unique_ptr<Printer> printerOver(PrinterCollection &printers,
                                                 PdfFileDialog &fileDialog, InstalledFonts &fonts);
 };
+
+} // namespace Typeloom

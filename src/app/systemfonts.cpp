@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+namespace Typeloom {
+
 namespace {
 // The family Qt's desktop-neutral theme gives the application font.
 constexpr auto kQtDefaultFamily = QLatin1StringView("Sans Serif");
@@ -44,3 +46,5 @@ void SystemFonts::addDesktopFont() {
         std::fprintf(stderr, "Typeloom: the desktop font \"%s\" could not be read.\n",
                      qPrintable(family));
 }
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/qtfontset.h"
 
+namespace Typeloom {
+
 // The program's own fontconfig configuration and the faces Qt is given, shared
 // by the real font services for the whole run.
 class SystemFonts {
@@ -46,3 +48,5 @@ private:
     FontconfigLibrary m_library;
     QtFontSet m_qtFonts;
 };
+
+} // namespace Typeloom

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace Typeloom {
+
 namespace {
 // Read by the handler, which may run on any thread at any moment; set before
 // the handlers are installed and cleared after they are removed.
@@ -95,3 +97,5 @@ void TerminationSignals::readPendingSignals() {
             Q_EMIT terminationRequested(numbers[i]);
     }
 }
+
+} // namespace Typeloom

@@ -11,6 +11,8 @@
 
 class QSocketNotifier;
 
+namespace Typeloom {
+
 // Turns the signals that end a desktop session (SIGTERM from kill and
 // shutdown, SIGHUP from a logout) into a Qt signal on the main thread, so the
 // program can close its window the normal way instead of dying on the spot.
@@ -46,3 +48,5 @@ private:
     std::array<bool, kSignals.size()> m_installed{};
     QString m_errorString;
 };
+
+} // namespace Typeloom

@@ -33,6 +33,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace Typeloom {
+
 namespace {
 // The printouts' label face: one that draws the words of the user's language.
 QString labelFontFor(const QString &language, const InstalledFonts &installed) {
@@ -126,3 +128,5 @@ void TypeloomApp::load() {
     m_lifecycle->Initialize();
     m_lifecycle->Load();
 }
+
+} // namespace Typeloom

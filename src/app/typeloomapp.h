@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 class AfterFirstPaint;
 class frmTypeloom;
 class SystemFonts;
@@ -77,3 +79,5 @@ private:
     std::unique_ptr<FontFileCommands> m_fontFileCommands;
     std::unique_ptr<AfterFirstPaint> m_afterFirstPaint;
 };
+
+} // namespace Typeloom

@@ -10,7 +10,7 @@
 #include "printing/chrmapprinter.h"
 #include "window/frmtypeloom.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 ViewCommands::ViewCommands(frmTypeloom &form, CharMapController &charMap,
                            CategoryController &categories, ClipboardCommands &clipboard,
@@ -67,3 +67,5 @@ void ViewCommands::onMnuViewsClick(int index) {
         m_form.optSymF(category)->mark();
     }
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace Typeloom {
+
 class CategoryController;
 class CharMapController;
 class ClipboardCommands;
@@ -33,3 +35,5 @@ private:
     ChrMapPrinter &m_printer;
     const PreviewController &m_preview;
 };
+
+} // namespace Typeloom

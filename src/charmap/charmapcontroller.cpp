@@ -14,7 +14,7 @@
 
 #include <QRawFont>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 CharMapController::CharMapController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
@@ -116,3 +116,5 @@ void CharMapController::applyMapSize() {
     fitRowsToInk();
     m_form.lblSize->setCaption(mapSizeCaption(points));
 }
+
+} // namespace Typeloom

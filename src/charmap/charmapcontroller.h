@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace Typeloom {
+
 class CharMapDelegate;
 class frmTypeloom;
 
@@ -32,3 +34,5 @@ private:
     // The map font keeps symbols, not the letters of their codes.
     bool m_symbolFont = false;
 };
+
+} // namespace Typeloom

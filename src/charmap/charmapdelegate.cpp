@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace Typeloom {
+
 namespace {
 // Room between a row's edge and the ink nearest to it, for the edges that
 // antialiasing softens.
@@ -97,3 +99,5 @@ void CharMapDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         QPointF(textArea.left() + textMargin, cell.rect.top() + kInkMargin + m_inkAbove), glyph);
     painter->restore();
 }
+
+} // namespace Typeloom

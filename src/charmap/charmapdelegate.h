@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+namespace Typeloom {
+
 // Draws the items of the character map. An item keeps its Windows-1252
 // character (that is what is copied), but where the map font keeps the glyph of
 // that code elsewhere, the glyph is drawn from there (see glyphTextOfCode).
@@ -37,3 +39,5 @@ private:
     int m_inkAbove = 0;                   // pixels of ink above the baseline, at most
     int m_inkBelow = 0;                   // and below it
 };
+
+} // namespace Typeloom

@@ -14,6 +14,8 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+namespace Typeloom {
+
 namespace {
 constexpr int kIconSize = 48;
 constexpr int kSimilarIconSize = 32;
@@ -153,3 +155,5 @@ void AboutDialog::showOpenFailure(const QUrl &url) {
     m_status->setText(tr("No program on this computer opens %1.").arg(url.toDisplayString()));
     m_status->show();
 }
+
+} // namespace Typeloom

@@ -7,8 +7,11 @@
 
 #include <QDialog>
 
-class LinkButton;
 class QLabel;
+
+namespace Typeloom {
+
+class LinkButton;
 
 // The About panel: shows the values set on it in a modal dialog.
 class AboutPanel : public clsAbout {
@@ -43,3 +46,5 @@ private:
 
 // A mailto: address with the subject filled in.
 QUrl mailUrl(const QString &address, const QString &subject);
+
+} // namespace Typeloom

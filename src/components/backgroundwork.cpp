@@ -3,6 +3,8 @@
 
 #include "components/backgroundwork.h"
 
+namespace Typeloom {
+
 namespace backgroundWork {
 namespace {
 Scheduler &scheduler() {
@@ -23,3 +25,5 @@ void start(Work work) {
 }
 
 } // namespace backgroundWork
+
+} // namespace Typeloom

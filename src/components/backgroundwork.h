@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Typeloom {
+
 // Work that can wait until the program's window is on screen, such as fetching
 // the update information for the next start. The program says when that is;
 // without it the work starts at once.
@@ -18,3 +20,5 @@ void setScheduler(Scheduler scheduler);
 void start(Work work);
 
 } // namespace backgroundWork
+
+} // namespace Typeloom

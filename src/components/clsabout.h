@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace Typeloom {
+
 // The About panel. The program fills in the fields, then calls
 // ShowSplashScreen, which shows the panel with them.
 class clsAbout : public Component {
@@ -38,3 +40,5 @@ public:
 
     virtual void ShowSplashScreen(qint32 mode, const QIcon &icon) = 0;
 };
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Typeloom {
+
 // The maker's company object: its addresses, a similar program to point to,
 // and the check for a newer version, which reports through signals raised
 // before CheckVersion returns.
@@ -36,3 +38,5 @@ Q_SIGNALS:
     void UpdatedVersionMMR(qint16 NewMajor, qint16 NewMinor, qint16 NewRevision);
     void UpdateVersionAvailable(qint32 NewVersionAvailable);
 };
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace Typeloom {
+
 bool clsFileSystem::PathExists(const QString &path) const {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
@@ -13,3 +15,5 @@ bool clsFileSystem::PathExists(const QString &path) const {
 bool clsFileSystem::CreateFolder(const QString &path) {
     return !path.isEmpty() && QDir().mkpath(path);
 }
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Questions and changes about files and folders.
 class clsFileSystem : public Component {
 public:
@@ -19,3 +21,5 @@ public:
     // afterwards.
     virtual bool CreateFolder(const QString &path);
 };
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // The printer selection: lets the user pick the program's printer and
 // remembers it under the program's name and settings file.
 class clsPrinterSetup : public Component {
@@ -23,3 +25,5 @@ public:
                                         qint32 &duplex, qint32 &printQuality, QString &exeName,
                                         QString &settingsFile) = 0;
 };
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <QSettings>
 
+namespace Typeloom {
+
 namespace {
 
 // Where Qt keeps the organisation's native settings for the application, but
@@ -43,3 +45,5 @@ bool clsRegistry::WriteValue(qint32 &valueType, const QString &valueName, const 
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace Typeloom {
+
 // Writes values into the current user's registry, which on this platform is
 // the user's native QSettings store: the base key "Software\Org\App" selects
 // the file "Org/App.conf" in the user's configuration folder (configHome() of
@@ -34,3 +36,5 @@ public:
 private:
     QString m_baseKey;
 };
+
+} // namespace Typeloom

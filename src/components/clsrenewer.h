@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace Typeloom {
+
 // The updater. ShowRenewerDialog returns when its dialog is finished;
 // IsAutoUpdateInProgress then tells whether the program must end so that an
 // update can proceed.
@@ -26,3 +28,5 @@ public:
                                    const QIcon &windowIcon) = 0;
     virtual bool IsAutoUpdateInProgress() const = 0;
 };
+
+} // namespace Typeloom

@@ -5,8 +5,12 @@
 
 #include "core/paths.h"
 
+namespace Typeloom {
+
 QString clsSpecialFolders::GetSpecialFolder(qint32 &folder) const {
     if (folder != kAppData)
         return {};
     return dataHome();
 }
+
+} // namespace Typeloom

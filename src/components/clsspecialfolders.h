@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Looks up the platform's special folders by their number.
 class clsSpecialFolders : public Component {
 public:
@@ -19,3 +21,5 @@ public:
     // or ~/.local/share when that is unset or not an absolute path.
     virtual QString GetSpecialFolder(qint32 &folder) const;
 };
+
+} // namespace Typeloom

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Typeloom {
+
 namespace {
 
 // The strip along a window's top edge where its title bar sits, and how much
@@ -303,3 +305,5 @@ QPoint clsWindowPosition::normalFrameOffset(const QWidget &window) const {
     // guess there is.
     return window.geometry().topLeft() - window.pos();
 }
+
+} // namespace Typeloom

@@ -16,6 +16,8 @@
 class QScreen;
 class QWidget;
 
+namespace Typeloom {
+
 // Remembers where the main window was and how large, between runs. The data
 // lives in its own section of the settings file it is handed and nowhere
 // else in that file.
@@ -99,3 +101,5 @@ private:
     std::optional<Place> m_placeAtStart;
     QString m_saveError;
 };
+
+} // namespace Typeloom

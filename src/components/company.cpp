@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace Typeloom {
+
 namespace {
 
 // The maker's picture for its other programs: four tiles, as on a shelf of
@@ -95,3 +97,5 @@ void Company::announce(const UpdateInformation &information) {
         break;
     }
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include "components/clscompany.h"
 
+namespace Typeloom {
+
 struct UpdateInformation;
 
 // The maker's company object. Its addresses and the similar program it points
@@ -47,3 +49,5 @@ private:
     QString m_similarToolTip;
     QIcon m_similarIcon;
 };
+
+} // namespace Typeloom

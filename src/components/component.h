@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace Typeloom {
+
 // The common base of the companion components that ComponentFactory creates.
 // Each concrete interface names itself with a kComponentId such as
 // "crvnBase.clsRegistry", so the factory can hand it out by id or class name.
@@ -20,3 +22,5 @@ protected:
     Component(const Component &) = default;
     Component &operator=(const Component &) = default;
 };
+
+} // namespace Typeloom

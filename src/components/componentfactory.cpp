@@ -12,6 +12,8 @@
 #include "components/company.h"
 #include "components/renewer.h"
 
+namespace Typeloom {
+
 namespace {
 
 template <typename T> ComponentFactory::Creator creatorOf() {
@@ -90,3 +92,5 @@ const ComponentFactory::Entry *ComponentFactory::find(const QString &idOrClassNa
 ComponentFactory::Entry *ComponentFactory::find(const QString &idOrClassName) {
     return const_cast<Entry *>(std::as_const(*this).find(idOrClassName));
 }
+
+} // namespace Typeloom

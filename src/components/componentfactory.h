@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace Typeloom {
+
 // Creates the companion components by component id ("crvnRenew.clsRenewer")
 // or by class name ("clsRenewer"), both matched without regard to case.
 //
@@ -61,3 +63,5 @@ private:
 
     QList<Entry> m_entries;
 };
+
+} // namespace Typeloom

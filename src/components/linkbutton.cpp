@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace Typeloom {
+
 namespace {
 constexpr int kIconGap = 6;
 // How far the shadow falls, and how far it spreads softly around the letters.
@@ -199,3 +201,5 @@ QColor colorFromBgr(qint32 bgr) {
     const quint32 value = static_cast<quint32>(bgr);
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
+
+} // namespace Typeloom

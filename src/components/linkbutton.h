@@ -9,6 +9,10 @@
 
 #include <optional>
 
+class QPainter;
+
+namespace Typeloom {
+
 // A link that opens its address in the desktop's handler (the browser, the
 // mail program) when clicked or pressed with Space. It draws its text
 // underlined in its own colour, optionally over a soft shadow a little down
@@ -16,8 +20,6 @@
 // On a dark palette its own colours would not read: it takes the palette's
 // link colour, made light enough to stand out from the background, and the
 // palette's shadow colour.
-class QPainter;
-
 class LinkButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ double contrastRatio(const QColor &a, const QColor &b);
 // `color` made lighter, its hue kept, until it has at least `ratio` of
 // contrast against the dark `background`; white when nothing lighter does.
 QColor lightenedForContrast(const QColor &color, const QColor &background, double ratio);
+
+} // namespace Typeloom

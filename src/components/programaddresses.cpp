@@ -5,6 +5,8 @@
 
 #include "core/inifile.h"
 
+namespace Typeloom {
+
 namespace addresses {
 
 QString valueIn(const IniDocument &settings, const AddressSetting &setting) {
@@ -18,3 +20,5 @@ QString read(const AddressSetting &setting, const QString &settingsFile) {
 }
 
 } // namespace addresses
+
+} // namespace Typeloom

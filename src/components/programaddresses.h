@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 class IniDocument;
 
 // One address setting: a key of the settings file and the value it has when
@@ -55,3 +57,5 @@ QString valueIn(const IniDocument &settings, const AddressSetting &setting);
 QString read(const AddressSetting &setting, const QString &settingsFile);
 
 } // namespace addresses
+
+} // namespace Typeloom

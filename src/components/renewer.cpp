@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace Typeloom {
+
 namespace {
 constexpr int kIconSize = 48;
 constexpr auto kSettingHint =
@@ -157,3 +159,5 @@ void RenewerDialog::openWebPage() {
         fitStatus();
     }
 }
+
+} // namespace Typeloom

@@ -15,6 +15,8 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
+namespace Typeloom {
+
 // The updater. Its dialog tells whether a newer version exists and offers
 // the program's web page. It installs nothing itself: on this system programs
 // come from packages or the maker's web page, so the program never has to end
@@ -63,3 +65,5 @@ private:
     bool m_settled = false;
     std::chrono::milliseconds m_deadline;
 };
+
+} // namespace Typeloom

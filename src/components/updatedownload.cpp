@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace Typeloom {
+
 namespace {
 
 // The application deletes its children only once it can no longer deliver
@@ -101,3 +103,5 @@ QString UpdateDownload::failure() const {
         return tr("%1 did not answer in time.").arg(address);
     return tr("%1 could not be read: %2").arg(address, m_reply->errorString());
 }
+
+} // namespace Typeloom

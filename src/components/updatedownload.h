@@ -14,6 +14,8 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+namespace Typeloom {
+
 // Fetches update information from a web address in the background. When the
 // answer names a version of the program, it replaces the copy kept in the
 // storage folder, which later checks read without waiting on the network; any
@@ -59,3 +61,5 @@ private:
     bool m_done = false;
     std::chrono::milliseconds m_deadline{0};
 };
+
+} // namespace Typeloom

@@ -14,6 +14,8 @@
 
 #include <limits>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr auto kVersionKey = QLatin1StringView("Version");
@@ -145,3 +147,5 @@ UpdateRead readStoredUpdateInformation(const UpdateSource &source, const QString
     }
     return updateInformationFrom(*bytes, program, path);
 }
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // What an update information file announces for one program. The file is a
 // small INI file with one section per program:
 //
@@ -81,3 +83,5 @@ UpdateRead readStoredUpdateInformation(const UpdateSource &source, const QString
 // The information in bytes that came from `origin` (a path or an address).
 UpdateRead updateInformationFrom(QByteArrayView bytes, const QString &program,
                                  const QString &origin);
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cmath>
 
+namespace Typeloom {
+
 namespace twips {
 
 int toPixels(float twips) {
@@ -47,3 +49,5 @@ float height(const QWidget *widget) {
 }
 
 } // namespace twips
+
+} // namespace Typeloom

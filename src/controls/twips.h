@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace Typeloom {
+
 // Window geometry is kept in twips; Qt works in logical pixels.
 namespace twips {
 inline constexpr float kPerPixel = 15.0f;
@@ -26,3 +28,5 @@ float top(const QWidget *widget);
 float width(const QWidget *widget);
 float height(const QWidget *widget);
 } // namespace twips
+
+} // namespace Typeloom

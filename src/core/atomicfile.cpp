@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Typeloom {
+
 namespace {
 
 // Links deeper than this are a loop, or as good as one.
@@ -139,3 +141,5 @@ std::optional<QByteArray> readWholeFile(const QString &path) {
     const GuardedFile file(path);
     return file.isOpen() ? file.readAll() : std::nullopt;
 }
+
+} // namespace Typeloom

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // Replaces the regular file at path with bytes as one step: the bytes go to a
 // temporary file in the same folder, which is written, flushed and synced,
 // then renamed over the old file. A crash at any moment leaves either the old
@@ -37,3 +39,5 @@ bool removeLeftTemporaries(const QString &path, QString *errorString = nullptr);
 // or when it is larger than kMaxReadableFileSize. A pipe or device is never
 // read from, so neither can stall or flood the reader.
 std::optional<QByteArray> readWholeFile(const QString &path);
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace Typeloom {
+
 namespace {
 
 // 0x80..0x9F is the only block where Windows-1252 differs from Latin-1.
@@ -36,3 +38,5 @@ QString charOfCode(int code) {
         return {};
     return QString(cp1252ToUnicode(uchar(code)));
 }
+
+} // namespace Typeloom

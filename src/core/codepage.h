@@ -7,6 +7,8 @@
 #include <QChar>
 #include <QString>
 
+namespace Typeloom {
+
 // The 8-bit code page the program speaks: Windows-1252. Character map cells,
 // keystroke hints and legacy text files all use it.
 
@@ -20,3 +22,5 @@ QString decodeWindows1252(QByteArrayView bytes);
 
 // The one-character text for a code from 0 to 255; empty outside that range.
 QString charOfCode(int code);
+
+} // namespace Typeloom

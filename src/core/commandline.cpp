@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace Typeloom {
+
 namespace {
 constexpr auto kHelp = QLatin1StringView("help");
 constexpr auto kVersion = QLatin1StringView("version");
@@ -114,3 +116,5 @@ bool CommandLine::acceptRemaining(const QStringList &arguments) {
     }
     return true;
 }
+
+} // namespace Typeloom

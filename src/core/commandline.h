@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 class Translations;
 
 // The program's command line: --help and --version of its own, the font files
@@ -50,3 +52,5 @@ private:
 
     std::unique_ptr<QCommandLineParser> m_parser;
 };
+
+} // namespace Typeloom

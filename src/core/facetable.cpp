@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+namespace Typeloom {
+
 namespace {
 
 // Changed whenever the layout changes: a table of another layout is built
@@ -226,3 +228,5 @@ QList<FaceTable::Name> FaceTable::names(qsizetype face) const {
     forEachName(face, [&names](const Name &name) { names.append(name); });
     return names;
 }
+
+} // namespace Typeloom

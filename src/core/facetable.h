@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace Typeloom {
+
 // The time a file or folder was last changed, to the nanosecond; zero when it
 // is missing, so that one appearing or going away also counts as a change.
 struct PathStamp {
@@ -107,3 +109,5 @@ private:
     std::vector<PathStamp> m_stamps;
     std::vector<Face> m_faces;
 };
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Typeloom {
+
 namespace {
 
 bool isLineBreak(QChar c) {
@@ -130,3 +132,5 @@ QStringList mergeFavoriteChanges(const QStringList &onDisk, const QStringList &l
     std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Typeloom {
+
 // The text of the favourites file: one font family name a line, each line
 // ended by CR LF, written as UTF-8. No header, quoting or escaping, so a name
 // may hold any character but a line break; the rare family name that holds
@@ -44,3 +46,5 @@ QStringList uniqueFavoriteNames(const QStringList &lines);
 // the favourites list sorts, without regard to case.
 QStringList mergeFavoriteChanges(const QStringList &onDisk, const QStringList &loaded,
                                  const QStringList &current);
+
+} // namespace Typeloom

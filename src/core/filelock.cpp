@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace Typeloom {
+
 namespace {
 // A copy holds the lock only while it reads and writes one small file.
 constexpr int kLockWaitMilliseconds = 10000;
@@ -55,3 +57,5 @@ std::unique_ptr<QLockFile> lockForUpdate(const QString &path, QString *errorStri
     }
     return nullptr;
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 // Copies of the program that run at once read a shared file, change it and
 // write it back under a lock, so that none writes over what another saved in
 // between. The lock is a QLockFile beside the file, "<file>.lock". One left
@@ -15,3 +17,5 @@
 // over at once; one held by a running copy is waited for, a few seconds at
 // most. Returns the held lock, or nullptr with a reason.
 std::unique_ptr<QLockFile> lockForUpdate(const QString &path, QString *errorString = nullptr);
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Values shared by the whole program for the whole run. Start-up sets them;
 // storage, favourites and printing read them.
 namespace globals {
@@ -14,3 +16,5 @@ inline QString sStoragePath;  // per-user storage folder, no trailing '/'
 inline QString sSettingsFile; // sStoragePath + "/Settings.ini"
 inline QString sLanguage;     // the language of the texts, "de"; empty for English
 } // namespace globals
+
+} // namespace Typeloom

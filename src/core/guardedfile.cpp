@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr qint64 kReadChunk = qint64(1) << 20;
@@ -175,3 +177,5 @@ bool isWritableFileTarget(const QString &path, QString *errorString) {
     return folderTakesNewFiles(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath(),
                                errorString);
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // The largest file the program opens because a path said so: far beyond any
 // real settings file, list of favourites or font (the largest installed font
 // is under 30 MB). A larger file is treated as unreadable, so it is never
@@ -73,3 +75,5 @@ bool isOpenableFile(const QString &path, QString *errorString = nullptr,
 // refused, so that writing never blocks nor reaches anything but a plain
 // file. Gives the reason when not.
 bool isWritableFileTarget(const QString &path, QString *errorString = nullptr);
+
+} // namespace Typeloom

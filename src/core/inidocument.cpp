@@ -5,6 +5,8 @@
 
 #include "core/textdecoding.h"
 
+namespace Typeloom {
+
 namespace {
 
 bool isBlank(char c) {
@@ -205,3 +207,5 @@ QByteArray IniDocument::lineEnding() const {
         return m_bytes.sliced(first.end, first.next - first.end);
     return QByteArrayLiteral("\r\n");
 }
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // An INI file held as its bytes, so that changing one key leaves every other
 // byte of the file as it was: comments, blank lines, odd spacing, foreign
 // sections and even binary junk survive a write untouched. The lines are found
@@ -62,3 +64,5 @@ private:
     QByteArray m_bom;
     QByteArray m_bytes;
 };
+
+} // namespace Typeloom

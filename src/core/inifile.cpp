@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace Typeloom {
+
 std::optional<IniDocument> loadIniFile(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -41,3 +43,5 @@ bool updateIniFile(const QString &path, const std::function<void(IniDocument &)>
         return true;
     return saveIniFile(path, *document, errorString);
 }
+
+} // namespace Typeloom

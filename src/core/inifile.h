@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+namespace Typeloom {
+
 // Loading and saving an IniDocument as a file on disk.
 
 // A missing file loads as an empty document, so the first save creates it.
@@ -29,3 +31,5 @@ bool saveIniFile(const QString &path, const IniDocument &document, QString *erro
 // cannot be had, the file cannot be read, or the write fails.
 bool updateIniFile(const QString &path, const std::function<void(IniDocument &)> &change,
                    QString *errorString = nullptr);
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+namespace Typeloom {
+
 QString spacebarWord() {
     return QCoreApplication::translate("Keystroke", "Spacebar");
 }
@@ -67,3 +69,5 @@ QString keystrokeCaption(int code) {
     return QCoreApplication::translate("Keystroke", "Typeloom   Symbol -> Keystroke: %1")
         .arg(keystroke);
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // How the character of an 8-bit code is typed on a Windows-1252 keyboard: the
 // space bar for 32, its own key for 33 to 126, Alt and the decimal code on the
 // numeric pad from 127 on ("Alt+127", then "Alt+0" and three digits).
@@ -36,3 +38,5 @@ QString charMapItemDescription(int code);
 // "Code 108 of a symbol font, typed with l".
 QString symbolMapItemName(int code);
 QString symbolMapItemDescription(int code);
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace Typeloom {
+
 // The 8-bit codes the character map holds, and that the printout and the Alt
 // and keypad entry take: the printable ones, from the space on. An item of the
 // map is its code minus kFirstMapCode.
@@ -13,3 +15,5 @@ inline constexpr int kMapCodeCount = kLastMapCode - kFirstMapCode + 1;
 constexpr bool isMapCode(int code) {
     return code >= kFirstMapCode && code <= kLastMapCode;
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+namespace Typeloom {
+
 int columnsForMapSize(int points) {
     if (points <= 20)
         return 16;
@@ -18,3 +20,5 @@ int columnsForMapSize(int points) {
 QString mapSizeCaption(int points) {
     return QCoreApplication::translate("MapSize", "Font Size: %1").arg(points);
 }
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Typeloom {
+
 // Read by hand rather than by regular expressions: the sizes are read at every
 // start, and compiling a pattern costs more than the window needs to be shown.
 namespace {
@@ -114,3 +116,5 @@ std::optional<int> scrollValueFromSetting(const QString &text, int min, int max)
         return std::nullopt;
     return *value;
 }
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // The value of a text that reads as a number: surrounding blanks, a sign, a
 // fraction and an exponent are allowed, and so is the hexadecimal form "&H1A"
 // of up to eight digits. Nothing for any other text.
@@ -24,3 +26,5 @@ std::optional<qint16> toInteger16(const QString &text);
 // text is unusable (not a 16-bit number, or outside min..max), in which case
 // the scroll bar keeps the value it has.
 std::optional<int> scrollValueFromSetting(const QString &text, int min, int max);
+
+} // namespace Typeloom

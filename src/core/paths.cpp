@@ -9,6 +9,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace Typeloom {
+
 namespace {
 
 QString xdgFolder(const char *variable, const QString &belowHome) {
@@ -56,3 +58,5 @@ QString configHome() {
 QString cacheHome() {
     return xdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
+
+} // namespace Typeloom

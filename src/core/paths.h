@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Folder paths in this program never end in '/', except the root "/" itself.
 
 // folder + "/" + name, without doubling the separator after the root. An
@@ -26,3 +28,5 @@ QString homeFolder();
 QString dataHome();
 QString configHome();
 QString cacheHome();
+
+} // namespace Typeloom

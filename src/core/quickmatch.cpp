@@ -3,6 +3,8 @@
 
 #include "core/quickmatch.h"
 
+namespace Typeloom {
+
 namespace quickmatch {
 
 QString matchKey(const QString &text, bool wholeText) {
@@ -19,3 +21,5 @@ int runLength(const QStringList &names, int start, const QString &key) {
 }
 
 } // namespace quickmatch
+
+} // namespace Typeloom

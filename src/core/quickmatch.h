@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Typeloom {
+
 // The rules of the quick match, apart from any widget. The font list is sorted
 // without regard to case, so the names that begin with a given text stand
 // together; the search starts at the first of them and walks the run.
@@ -21,3 +23,5 @@ QString matchKey(const QString &text, bool wholeText);
 int runLength(const QStringList &names, int start, const QString &key);
 
 } // namespace quickmatch
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <QStringDecoder>
 
+namespace Typeloom {
+
 QString decodeLegacyText(QByteArrayView bytes) {
     // Keep a leading U+FEFF: callers decode single lines, and only the one at
     // the very start of a file is a byte order mark.
@@ -17,3 +19,5 @@ QString decodeLegacyText(QByteArrayView bytes) {
         return decodeWindows1252(bytes);
     return text;
 }
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr auto kCatalogueName = QLatin1StringView("typeloom");
@@ -136,3 +138,5 @@ void Translations::remove() {
         if (translator)
             QCoreApplication::removeTranslator(translator);
 }
+
+} // namespace Typeloom

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 // The program's texts and Qt's own in the user's language. The catalogue is
 // chosen by the languages the locale names, best first (LANGUAGE, then
 // LC_ALL, LC_MESSAGES and LANG, as Qt reads them); English, C and POSIX, or a
@@ -62,3 +64,5 @@ private:
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;
 };
+
+} // namespace Typeloom

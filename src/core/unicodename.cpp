@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace Typeloom {
+
 QString unicodeName(char32_t codePoint) {
     // The longest name in Unicode 15 has 88 characters.
     std::array<char, 128> name{};
@@ -35,3 +37,5 @@ QString characterDescription(char32_t codePoint) {
     return codePointText(codePoint) + QLatin1Char(' ') + unicodeName(codePoint) +
            QStringLiteral(" \u2014 ") + unicodeEntryKeystroke(codePoint);
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Names of characters as screen readers and tooltips give them, from ICU's
 // copy of the Unicode character database.
 
@@ -23,3 +25,5 @@ QString unicodeEntryKeystroke(char32_t codePoint);
 // Code point, name and Linux entry together:
 // "U+00E9 LATIN SMALL LETTER E WITH ACUTE — Ctrl+Shift+U, e9".
 QString characterDescription(char32_t codePoint);
+
+} // namespace Typeloom

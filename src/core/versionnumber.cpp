@@ -9,6 +9,8 @@
 
 #include <limits>
 
+namespace Typeloom {
+
 std::optional<qint32> packedVersionNumber(int major, int minor, int revision) {
     if (major < 0 || minor < 0 || revision < 0)
         return std::nullopt;
@@ -43,3 +45,5 @@ QString versionTextOfNumber(qint32 packed) {
         .arg(packed / kPartRange % kPartRange)
         .arg(packed % kPartRange);
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // The version as one number, the form the update check compares: the major
 // number in decimal, then the minor and the revision as four digits each,
 // read as one decimal number. 3.8.0 gives 300080000.
@@ -24,3 +26,5 @@ QString programVersionText();
 // Minor and revision are the last eight digits, four each. Negative numbers
 // have no such reading and give an empty text.
 QString versionTextOfNumber(qint32 packed);
+
+} // namespace Typeloom

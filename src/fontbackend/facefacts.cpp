@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+namespace Typeloom {
+
 namespace {
 
 // The name table's entries the tooltip shows.
@@ -133,3 +135,5 @@ std::optional<FaceFacts> FaceFactsReader::read(const QString &file, int index) c
     readNameTable(face, facts);
     return facts;
 }
+
+} // namespace Typeloom

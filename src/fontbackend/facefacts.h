@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // What FreeType reads of one face: its format, style and, from the name
 // table, its version, designer, vendor and licence. The file is opened
 // through the guarded open and read through the descriptor as FreeType asks,
@@ -41,3 +43,5 @@ public:
 private:
     FreeTypeLibrary m_library;
 };
+
+} // namespace Typeloom

@@ -3,4 +3,8 @@
 
 #include "fontbackend/fontcatalogue.h"
 
+namespace Typeloom {
+
 FontCatalogue::~FontCatalogue() = default;
+
+} // namespace Typeloom

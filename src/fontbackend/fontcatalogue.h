@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace Typeloom {
+
 // The kinds of font a family can hold. A family reports the union of the kinds of
 // its faces, so one name can carry several bits.
 namespace FontType {
@@ -33,3 +35,5 @@ public:
     virtual ~FontCatalogue();
     virtual QList<FontFamilyRecord> families() const = 0;
 };
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/fontkinds.h"
 
+namespace Typeloom {
+
 FontconfigCatalogue::FontconfigCatalogue(FontconfigLibrary &library)
     : m_library(library) {}
 
@@ -37,3 +39,5 @@ QList<FontFamilyRecord> FontconfigCatalogue::families() const {
     m_generation = m_library.generation();
     return m_families;
 }
+
+} // namespace Typeloom

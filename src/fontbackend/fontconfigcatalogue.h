@@ -5,6 +5,8 @@
 
 #include "fontbackend/fontcatalogue.h"
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 
 // The installed families as the program's own fontconfig configuration lists
@@ -27,3 +29,5 @@ private:
     mutable QList<FontFamilyRecord> m_families;
     mutable int m_generation = -1;
 };
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Typeloom {
+
 namespace {
 
 // A face without an outline flag was not read by FreeType and says nothing
@@ -74,3 +76,5 @@ QStringList listedFamilyNames(FcPattern *face) {
     }
     return listed;
 }
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+namespace Typeloom {
+
 // What the table of faces records of a face fontconfig listed: its file,
 // index, kind, flags and family names. The entry's texts point into the
 // pattern, which must outlive it.
@@ -17,3 +19,5 @@ FaceTable::Entry faceEntryOf(FcPattern *face);
 // The names a face is listed under: its English or untagged family names, or
 // its first name when it has no such name.
 QStringList listedFamilyNames(FcPattern *face);
+
+} // namespace Typeloom

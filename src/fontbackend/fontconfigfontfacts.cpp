@@ -5,6 +5,8 @@
 
 #include "fontbackend/fontconfiglibrary.h"
 
+namespace Typeloom {
+
 namespace {
 
 // A family with more faces than this is still counted whole; only this many
@@ -68,3 +70,5 @@ FamilyFacts FontconfigFontFacts::read(const QList<FaceFile> &faces) const {
     facts.licenceUrl = chosen->licenceUrl;
     return facts;
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 
 // The facts of a family of the program's fontconfig set: its faces come from
@@ -27,3 +29,5 @@ private:
     mutable QHash<QString, FamilyFacts> m_known;
     mutable int m_generation = -1;
 };
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include "fontbackend/fontconfiglibrary.h"
 
+namespace Typeloom {
+
 FontFiles::~FontFiles() = default;
 
 FontconfigFontFiles::FontconfigFontFiles(FontconfigLibrary &library)
@@ -36,3 +38,5 @@ QStringList FontconfigFontFiles::installedFilesOf(const QString &family) const {
 void FontconfigFontFiles::refresh() {
     m_library.bringUpToDate();
 }
+
+} // namespace Typeloom

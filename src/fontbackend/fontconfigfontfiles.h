@@ -5,6 +5,8 @@
 
 #include "fontbackend/fontfiles.h"
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 
 // Opened font files as faces of the program's fontconfig set.
@@ -21,3 +23,5 @@ public:
 private:
     FontconfigLibrary &m_library;
 };
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace Typeloom {
+
 // Owning handles for the fontconfig objects the program creates.
 namespace fc {
 
@@ -60,3 +62,5 @@ inline bool isOutline(FcPattern *face) {
 }
 
 } // namespace fc
+
+} // namespace Typeloom

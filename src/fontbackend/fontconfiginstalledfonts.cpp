@@ -5,6 +5,8 @@
 #include "fontbackend/fontconfiglibrary.h"
 #include "fontbackend/qtfontset.h"
 
+namespace Typeloom {
+
 FontconfigInstalledFonts::FontconfigInstalledFonts(const FontconfigLibrary &library,
                                                    QtFontSet &qtFonts)
     : m_library(library)
@@ -25,3 +27,5 @@ bool FontconfigInstalledFonts::addToQt(const QString &family) {
 QString FontconfigInstalledFonts::styleNameFor(const QString &family) const {
     return m_qtFonts.styleNameFor(family);
 }
+
+} // namespace Typeloom

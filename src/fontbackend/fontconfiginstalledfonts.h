@@ -5,6 +5,8 @@
 
 #include "fontbackend/installedfonts.h"
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 class QtFontSet;
 
@@ -23,3 +25,5 @@ private:
     const FontconfigLibrary &m_library;
     QtFontSet &m_qtFonts;
 };
+
+} // namespace Typeloom

@@ -22,6 +22,8 @@
 #include <tuple>
 #include <utility>
 
+namespace Typeloom {
+
 namespace {
 
 // What Qt's font database asks for when it lists the whole set. fontconfig
@@ -420,3 +422,5 @@ QList<FcPattern *> FontconfigLibrary::inQtOrder(const QList<FcPattern *> &faces)
     }
     return ordered;
 }
+
+} // namespace Typeloom

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Typeloom {
+
 // The program's own view of the system's whole font set. Qt draws from a
 // configuration of its own that holds only the faces the window needs
 // (QtFontSet); the catalogue, the font check and every file lookup come here,
@@ -125,3 +127,5 @@ private:
     int m_generation = 0;
     OpenedFontFiles m_opened;
 };
+
+} // namespace Typeloom

@@ -19,6 +19,8 @@
 #include <map>
 #include <tuple>
 
+namespace Typeloom {
+
 namespace {
 
 int intOf(FcPattern *pattern, const char *object, int fallback) {
@@ -282,3 +284,5 @@ QStringList FontconfigLoadCheck::filesOf(const QString &family) const {
 QString FontconfigLoadCheck::styleNameFor(const QString &family) const {
     return m_qtFonts.styleNameFor(family);
 }
+
+} // namespace Typeloom

@@ -13,6 +13,8 @@
 #include <QPair>
 #include <QString>
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 class QtFontSet;
 
@@ -55,3 +57,5 @@ private:
     // By the case-folded family name, as Qt matches names.
     QHash<QString, Verdict> m_verdicts;
 };
+
+} // namespace Typeloom

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // What the font list's tooltip tells of one family. A fact the font does not
 // give is left empty (Type 1 and bitmap fonts have no name table).
 struct FamilyFacts {
@@ -48,3 +50,5 @@ public:
     // nullopt when no installed face carries the name.
     virtual std::optional<FamilyFacts> factsOf(const QString &family) const = 0;
 };
+
+} // namespace Typeloom

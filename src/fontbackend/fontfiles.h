@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // Font files the user opens in this run, beside the installed fonts.
 class FontFiles {
     Q_DISABLE_COPY(FontFiles)
@@ -29,3 +31,5 @@ public:
     // Reads the installed fonts again when a font folder changed.
     virtual void refresh() = 0;
 };
+
+} // namespace Typeloom

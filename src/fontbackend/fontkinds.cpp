@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace Typeloom {
+
 namespace {
 
 // The symbol category asks for TrueType faces with the symbol cmap, so a family
@@ -61,3 +63,5 @@ QList<FontFamilyRecord> FamilyCollector::records() const {
     }
     return result;
 }
+
+} // namespace Typeloom

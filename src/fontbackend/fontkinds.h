@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace Typeloom {
+
 // The FontType bit one face contributes to its family, from fontconfig's outline
 // flag and font format. Formats outside the known ones (PFR, Type 42, CID Type 1)
 // contribute nothing, so a family of only such faces is in no category.
@@ -37,3 +39,5 @@ private:
 
     std::vector<Face> m_faces;
 };
+
+} // namespace Typeloom

@@ -3,4 +3,8 @@
 
 #include "fontbackend/fontloadcheck.h"
 
+namespace Typeloom {
+
 FontLoadCheck::~FontLoadCheck() = default;
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // Why a family cannot be applied to the preview. The code is shown to the user
 // next to the description, so its values are fixed.
 struct FontApplyError {
@@ -54,3 +56,5 @@ public:
     // its own faces are drawn; empty for almost every family.
     virtual QString styleNameFor(const QString &family) const = 0;
 };
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace Typeloom {
+
 FreeTypeLibrary::FreeTypeLibrary() {
     if (FT_Init_FreeType(&m_library) != 0)
         m_library = nullptr;
@@ -56,3 +58,5 @@ unsigned long FreeTypeFace::readFromFile(FT_Stream stream, unsigned long offset,
     }
     return done;
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace Typeloom {
+
 // FreeType's library object. Each user keeps its own: a library and the faces
 // opened from it are used from one thread at a time.
 class FreeTypeLibrary {
@@ -53,3 +55,5 @@ private:
     FT_StreamRec m_stream{};
     FT_Face m_face = nullptr;
 };
+
+} // namespace Typeloom

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <optional>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr int FirstCode = 32;
@@ -197,3 +199,5 @@ SampleGlyphs sampleGlyphsOf(FT_Face face, const QList<char32_t> &sample) {
         },
         [face, sized](quint32 glyph) { return sized && hasInk(face, FT_UInt(glyph)); });
 }
+
+} // namespace Typeloom

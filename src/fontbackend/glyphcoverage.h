@@ -11,6 +11,8 @@
 
 class QRawFont;
 
+namespace Typeloom {
+
 // Whether the face has a glyph for any of the 8-bit codes 32 to 255, as text
 // (their Windows-1252 characters) or, for a symbol font, at U+F000 + code.
 // Qt lists some faces it reads no characters from (Windows .fon bitmap files);
@@ -40,3 +42,5 @@ enum class SampleGlyphs {
 SampleGlyphs sampleGlyphsOf(const QRawFont &face, const QList<char32_t> &sample);
 // As FreeType reads the face from its file; sets the face's size.
 SampleGlyphs sampleGlyphsOf(FT_Face face, const QList<char32_t> &sample);
+
+} // namespace Typeloom

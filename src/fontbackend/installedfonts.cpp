@@ -3,4 +3,8 @@
 
 #include "fontbackend/installedfonts.h"
 
+namespace Typeloom {
+
 InstalledFonts::~InstalledFonts() = default;
+
+} // namespace Typeloom

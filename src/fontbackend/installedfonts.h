@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // The installed families as the program's own fontconfig configuration lists
 // them, and the way one reaches Qt. Qt knows only the window's faces until a
 // family is given to it, so whatever draws or measures a family outside the
@@ -29,3 +31,5 @@ public:
     // faces; empty for almost every family.
     virtual QString styleNameFor(const QString &family) const = 0;
 };
+
+} // namespace Typeloom

@@ -3,6 +3,8 @@
 
 #include "fontbackend/loadedfontwatch.h"
 
+namespace Typeloom {
+
 LoadedFontWatch::LoadedFontWatch(QObject *parent)
     : QObject(parent) {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
@@ -16,3 +18,5 @@ void LoadedFontWatch::watch(const QString &family, const QStringList &files) {
     if (!files.isEmpty())
         m_watcher.addPaths(files);
 }
+
+} // namespace Typeloom

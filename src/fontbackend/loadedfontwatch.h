@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Typeloom {
+
 // Watches the files of the family the preview shows. Qt keeps reading a font
 // through the copy of its file it loaded first, so once the file is rewritten
 // (a newer version copied over it) the next glyph Qt needs could be read past
@@ -27,3 +29,5 @@ private:
     QFileSystemWatcher m_watcher;
     QString m_family;
 };
+
+} // namespace Typeloom

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Typeloom {
+
 namespace {
 
 bool isNamed(FcPattern *face, const QString &family) {
@@ -78,3 +80,5 @@ QList<FcPattern *> OpenedFontFiles::all() const {
         faces.append(face.get());
     return faces;
 }
+
+} // namespace Typeloom

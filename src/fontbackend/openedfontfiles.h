@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace Typeloom {
+
 // The faces of font files the user opened in this run (from the command line,
 // a drop on the window): listed beside the installed ones until the run ends,
 // and found first under their family names, so that a family opened from
@@ -33,3 +35,5 @@ public:
 private:
     std::vector<fc::PatternPtr> m_faces;
 };
+
+} // namespace Typeloom

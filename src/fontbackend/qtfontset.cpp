@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <tuple>
 
+namespace Typeloom {
+
 namespace {
 
 // Whether Qt files `face` under `family` when it reads the face, as its
@@ -250,3 +252,5 @@ QStringList QtFontSet::preferredFamilies(const QString &family) const {
         families.append(name);
     }
 }
+
+} // namespace Typeloom

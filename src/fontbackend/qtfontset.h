@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 class FontconfigLibrary;
 
 // The faces Qt knows. Qt reads every face of its fontconfig configuration the
@@ -73,3 +75,5 @@ private:
     // its faces, under the id Qt gave them.
     QHash<QString, int> m_files;
 };
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 #include <QRawFont>
 #include <QtEndian>
 
+namespace Typeloom {
+
 namespace {
 constexpr char16_t kSymbolBase = 0xF000;
 
@@ -50,3 +52,5 @@ bool hasSymbolCharacterMap(const QRawFont &font) {
     }
     return false;
 }
+
+} // namespace Typeloom

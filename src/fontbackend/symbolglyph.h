@@ -7,6 +7,8 @@
 
 class QRawFont;
 
+namespace Typeloom {
+
 // The text that draws the glyph of an 8-bit code in a font. That is the code's
 // Windows-1252 character, except in a symbol font: it keeps its glyphs at
 // U+F000 + code, which Qt finds by itself for characters below U+0100 but not
@@ -19,3 +21,5 @@ QString glyphTextOfCode(int code, const QRawFont &font);
 // map, as a symbol font does: the glyph of each 8-bit code stands at U+F000 +
 // code and is no Unicode character, whatever letter its code has in text.
 bool hasSymbolCharacterMap(const QRawFont &font);
+
+} // namespace Typeloom

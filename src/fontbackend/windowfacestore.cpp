@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr auto kHeader = QByteArrayView("typeloom window faces 1");
@@ -103,3 +105,5 @@ void WindowFaceStore::write(const QByteArray &choice, const QList<FcPattern *> &
                      qPrintable(m_file),
                      qPrintable(error.isEmpty() ? QStringLiteral("no folder") : error));
 }
+
+} // namespace Typeloom

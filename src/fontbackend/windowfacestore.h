@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace Typeloom {
+
 class FaceTable;
 
 // The faces the window is drawn in, as fontconfig described them when they
@@ -37,3 +39,5 @@ public:
 private:
     QString m_file;
 };
+
+} // namespace Typeloom

@@ -11,7 +11,7 @@
 #include "fonts/modsprfnts.h"
 #include "resources/stringtable.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 CategoryController::CategoryController(ControlArray<OptionButton> &optSymF, ListBox &fntLst,
                                        Label &countHeading, ControlArray<JumpLabel> &lblF,
@@ -63,3 +63,5 @@ void CategoryController::showCount() {
     m_countHeading.setCaption(StringTable::textOrEmpty(120) + QStringLiteral(" - ") +
                               QString::number(m_fontList.listCount()));
 }
+
+} // namespace Typeloom

@@ -7,14 +7,14 @@
 
 #include <QObject>
 
-class FontCatalogue;
 namespace Typeloom {
+
+class FontCatalogue;
 template <typename T> class ControlArray;
 class JumpLabel;
 class Label;
 class ListBox;
 class OptionButton;
-} // namespace Typeloom
 
 // Fills the font list with the category chosen by the option buttons (or the
 // View menu), keeps the count heading and the jump labels in step with it, and
@@ -45,3 +45,5 @@ private:
     FavoritesList m_favorites;
     const FontCatalogue &m_catalogue;
 };
+
+} // namespace Typeloom

@@ -6,7 +6,7 @@
 #include "window/clipboard.h"
 #include "window/frmtypeloom.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 ClipboardCommands::ClipboardCommands(frmTypeloom &form, Clipboard &clipboard, QObject *parent)
     : QObject(parent)
@@ -32,3 +32,5 @@ void ClipboardCommands::copy(const QString &text) {
     if (!text.isEmpty())
         m_clipboard.setText(text);
 }
+
+} // namespace Typeloom

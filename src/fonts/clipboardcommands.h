@@ -6,8 +6,8 @@
 #include <QObject>
 
 namespace Typeloom {
+
 class Clipboard;
-}
 class frmTypeloom;
 
 // The Edit menu's copy commands and the buttons that share them: the name of
@@ -30,3 +30,5 @@ private:
     frmTypeloom &m_form;
     Typeloom::Clipboard &m_clipboard;
 };
+
+} // namespace Typeloom

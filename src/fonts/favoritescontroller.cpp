@@ -12,7 +12,7 @@
 
 #include <QMenu>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 
@@ -116,3 +116,5 @@ void FavoritesController::onFavoritesMenuClick(int index) {
     else if (index == frmTypeloom::RemoveFavoriteEntry)
         m_categories.RemoveSelectedFont();
 }
+
+} // namespace Typeloom

@@ -9,14 +9,14 @@
 #include <QPoint>
 #include <QStringList>
 
-class CategoryController;
 namespace Typeloom {
+
+class CategoryController;
 template <typename T> class ControlArray;
 class ListBox;
 class MenuItem;
 class MessageBox;
 class OptionButton;
-} // namespace Typeloom
 
 // The user's favourite fonts: kept in the hidden list List1 while the program
 // runs and in Lists/favorites.lst in the storage folder between runs, added
@@ -67,3 +67,5 @@ private:
     bool m_fileUnreadable = false;
     QStringList m_loaded;
 };
+
+} // namespace Typeloom

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 
@@ -87,3 +87,5 @@ FontDetails::FontDetails(ListBox &fontList, ListBox &quickMatchList, const FontF
     fontList.setItemDescriber(describer);
     quickMatchList.setItemDescriber(describer);
 }
+
+} // namespace Typeloom

@@ -9,8 +9,8 @@
 #include <QString>
 
 namespace Typeloom {
+
 class ListBox;
-}
 
 // The text of a family's facts, one fact a line, as the font lists' tooltips
 // and screen readers give it. Long values are cut; a licence is its first
@@ -31,3 +31,5 @@ public:
     FontDetails(Typeloom::ListBox &fontList, Typeloom::ListBox &quickMatchList,
                 const FontFacts &facts);
 };
+
+} // namespace Typeloom

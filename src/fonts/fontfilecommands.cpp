@@ -11,7 +11,7 @@
 
 #include <QMenu>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 FontFileCommands::FontFileCommands(frmTypeloom &form, const FontFacts &facts,
                                    FileManager &fileManager, Clipboard &clipboard,
@@ -74,3 +74,5 @@ QString FontFileCommands::selectedFile() const {
     const std::optional<FamilyFacts> facts = m_facts.factsOf(family);
     return facts ? facts->file : QString();
 }
+
+} // namespace Typeloom

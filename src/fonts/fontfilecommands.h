@@ -7,9 +7,9 @@
 #include <QString>
 
 namespace Typeloom {
+
 class Clipboard;
 class FileManager;
-} // namespace Typeloom
 class FontFacts;
 class FontFileOpener;
 class FontInstaller;
@@ -43,3 +43,5 @@ private:
     FontInstaller &m_installer;
     FontFileOpener &m_opener;
 };
+
+} // namespace Typeloom

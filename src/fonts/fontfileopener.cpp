@@ -17,7 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 
@@ -197,3 +197,5 @@ int FontFileOpener::categoryOf(const QString &family) const {
     }
     return -1;
 }
+
+} // namespace Typeloom

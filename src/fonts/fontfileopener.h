@@ -8,8 +8,8 @@
 #include <QStringList>
 
 namespace Typeloom {
+
 class MessageBox;
-}
 class CategoryController;
 class FontCatalogue;
 class FontFiles;
@@ -68,3 +68,5 @@ private:
     FontInstaller &m_installer;
     Typeloom::MessageBox &m_messageBox;
 };
+
+} // namespace Typeloom

@@ -6,7 +6,7 @@
 #include "controls/listbox.h"
 #include "core/category.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace modsprFnts {
 
@@ -47,3 +47,5 @@ void ListFonts(ListBox &list, const FontCatalogue &catalogue) {
 }
 
 } // namespace modsprFnts
+
+} // namespace Typeloom

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 namespace Typeloom {
+
 class ListBox;
-}
 
 // Fills a list with the installed families of one category.
 namespace modsprFnts {
@@ -29,3 +29,5 @@ int EnumFontFamProc(const FontFamilyRecord &family, int fontType, QStringList &n
 void ListFonts(Typeloom::ListBox &list, const FontCatalogue &catalogue);
 
 } // namespace modsprFnts
+
+} // namespace Typeloom

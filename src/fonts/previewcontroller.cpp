@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QStringList>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 // Changes one property of a widget's font and leaves the others as they are.
@@ -165,3 +165,5 @@ void PreviewController::reportFontError(const QString &name, const FontApplyErro
     if (answer == MessageBox::Answer::Yes)
         m_categories.RemoveSelectedFont();
 }
+
+} // namespace Typeloom

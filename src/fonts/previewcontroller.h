@@ -9,13 +9,11 @@
 #include <QObject>
 #include <QString>
 
+namespace Typeloom {
+
 class CategoryController;
-namespace Typeloom {
 class ListBox;
-}
-namespace Typeloom {
 class MessageBox;
-}
 class frmTypeloom;
 
 // Lines of the preview sample; the quick match shows the first four alone.
@@ -65,3 +63,5 @@ private:
     LoadedFontWatch m_watch;
     Typeloom::ListBox *m_source = nullptr;
 };
+
+} // namespace Typeloom

@@ -7,7 +7,7 @@
 #include "fonts/previewcontroller.h"
 #include "window/frmtypeloom.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 QuickMatchController::QuickMatchController(frmTypeloom &form, QObject *parent)
     : QObject(parent)
@@ -47,3 +47,5 @@ void QuickMatchController::reset() {
     m_form.lstQM->clear();
     m_form.lblDum(frmTypeloom::QuickMatchHeading)->setCaption(frmTypeloom::quickMatchHeading());
 }
+
+} // namespace Typeloom

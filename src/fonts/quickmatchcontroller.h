@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Typeloom {
+
 class frmTypeloom;
 
 // Lists in lstQM the fonts of the font list that begin with the search text or
@@ -24,3 +26,5 @@ private:
 
     frmTypeloom &m_form;
 };
+
+} // namespace Typeloom

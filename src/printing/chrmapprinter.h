@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace Typeloom {
+
 // Prints the character map of a family, in portrait for layout 0 and in
 // landscape for layout 1. An empty family prints in the printer's own font.
 class ChrMapPrinter {
@@ -19,3 +21,5 @@ public:
 
     virtual void PrintChrMap(const QString &family, qint16 layout) = 0;
 };
+
+} // namespace Typeloom

@@ -16,9 +16,9 @@
 
 #include <functional>
 
-ChrMapPrinter::~ChrMapPrinter() = default;
+namespace Typeloom {
 
-using namespace Typeloom;
+ChrMapPrinter::~ChrMapPrinter() = default;
 
 namespace {
 
@@ -291,3 +291,5 @@ QString ChrMapPrintout::mapLabel(int code) {
         return QStringLiteral("Alt+127");
     return QStringLiteral("Alt+0") + QString::number(code);
 }
+
+} // namespace Typeloom

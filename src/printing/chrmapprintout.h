@@ -8,9 +8,10 @@
 #include <QString>
 
 class QWidget;
+
 namespace Typeloom {
+
 class MessageBox;
-}
 class Printer;
 
 // The character map printout: a framed page with the font's name as heading,
@@ -42,3 +43,5 @@ private:
     Typeloom::MessageBox &m_messageBox;
     QString m_labelFont;
 };
+
+} // namespace Typeloom

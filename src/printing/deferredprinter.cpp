@@ -3,6 +3,8 @@
 
 #include "printing/deferredprinter.h"
 
+namespace Typeloom {
+
 DeferredPrinter::DeferredPrinter(Factory make)
     : m_make(std::move(make)) {}
 
@@ -106,3 +108,5 @@ PrinterStatus DeferredPrinter::NewPage() {
 PrinterStatus DeferredPrinter::EndDoc() {
     return printer().EndDoc();
 }
+
+} // namespace Typeloom

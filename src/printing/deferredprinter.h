@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace Typeloom {
+
 // The current printer, made only when something first prints on it, sets it
 // up or reads it. Making a printer and putting back the program's printer ask
 // the print server for its queues, which the window does not need to be shown;
@@ -61,3 +63,5 @@ private:
     mutable std::unique_ptr<Printer> m_printer;
     mutable std::vector<std::function<void(Printer &)>> m_pending;
 };
+
+} // namespace Typeloom

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 constexpr int kFirstCode = 65;
@@ -119,3 +119,5 @@ void FixedPitchList::reportFailure(const PrinterStatus &status) {
     m_messageBox.show(&m_form, status.text(), MessageBox::Buttons::Ok, MessageBox::Icon::Warning,
                       tr("%1 Error").arg(globals::sExeName));
 }
+
+} // namespace Typeloom

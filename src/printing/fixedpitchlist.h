@@ -8,11 +8,11 @@
 #include <functional>
 #include <optional>
 
+namespace Typeloom {
+
 class frmTypeloom;
 class InstalledFonts;
-namespace Typeloom {
 class MessageBox;
-}
 class Printer;
 class PrinterStatus;
 
@@ -49,3 +49,5 @@ private:
     InstalledFonts &m_fonts;
     Typeloom::MessageBox &m_messageBox;
 };
+
+} // namespace Typeloom

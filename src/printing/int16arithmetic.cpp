@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace Typeloom {
+
 namespace int16 {
 namespace {
 
@@ -36,3 +38,5 @@ PrinterStatus wholeNumber(double value, qint16 &result) {
 }
 
 } // namespace int16
+
+} // namespace Typeloom

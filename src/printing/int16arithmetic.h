@@ -5,6 +5,8 @@
 
 #include "printing/printer.h"
 
+namespace Typeloom {
+
 // The printouts lay out their pages in 16-bit twips. A result outside
 // -32768..32767 is an overflow, and the target keeps its value.
 namespace int16 {
@@ -15,3 +17,5 @@ PrinterStatus sum(qint32 a, qint32 b, qint16 &result);
 PrinterStatus wholeNumber(double value, qint16 &result);
 
 } // namespace int16
+
+} // namespace Typeloom

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+namespace Typeloom {
+
 namespace modPrints {
 
 bool IsPrinterAvailable(const PrinterCollection &printers) {
@@ -62,3 +64,5 @@ void ApplyProgramPrinter(Printer &printer) {
 }
 
 } // namespace modPrints
+
+} // namespace Typeloom

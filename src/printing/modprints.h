@@ -3,6 +3,8 @@
 
 #pragma once
 
+namespace Typeloom {
+
 class Printer;
 class PrinterCollection;
 
@@ -26,3 +28,5 @@ bool ShowPrinterSetup(Printer &printer);
 void ApplyProgramPrinter(Printer &printer);
 
 } // namespace modPrints
+
+} // namespace Typeloom

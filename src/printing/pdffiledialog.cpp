@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+namespace Typeloom {
+
 PdfFileDialog::~PdfFileDialog() = default;
 
 std::optional<QString> QtPdfFileDialog::askSavePath() {
@@ -17,3 +19,5 @@ std::optional<QString> QtPdfFileDialog::askSavePath() {
         return std::nullopt;
     return path;
 }
+
+} // namespace Typeloom

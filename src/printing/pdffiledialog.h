@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // Asks where "Print to PDF" saves a document.
 class PdfFileDialog {
 public:
@@ -19,3 +21,5 @@ class QtPdfFileDialog : public PdfFileDialog {
 public:
     std::optional<QString> askSavePath() override;
 };
+
+} // namespace Typeloom

@@ -9,7 +9,7 @@
 #include "printing/printersettingcodes.h"
 #include "window/frmtypeloom.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 PrintCommands::PrintCommands(frmTypeloom &form, Printer &printer, ChrMapPrinter &chrMap,
                              QObject *parent)
@@ -56,3 +56,5 @@ void PrintCommands::PrintSelectedFontMap(qint16 layout) {
     if (layout == ChrMapPrinter::kPortraitLayout || layout == ChrMapPrinter::kLandscapeLayout)
         m_chrMap.PrintChrMap(family, layout);
 }
+
+} // namespace Typeloom

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace Typeloom {
+
 class ChrMapPrinter;
 class frmTypeloom;
 class Printer;
@@ -29,3 +31,5 @@ private:
     Printer &m_printer;
     ChrMapPrinter &m_chrMap;
 };
+
+} // namespace Typeloom

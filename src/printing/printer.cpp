@@ -3,4 +3,8 @@
 
 #include "printing/printer.h"
 
+namespace Typeloom {
+
 Printer::~Printer() = default;
+
+} // namespace Typeloom

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace Typeloom {
+
 // The outcome of one printer operation: done, or an error with the number and
 // description that an error box shows.
 class PrinterStatus {
@@ -126,3 +128,5 @@ public:
     // nothing more; a printout that goes on past failed steps stops then.
     virtual bool DocumentRefused() const { return false; }
 };
+
+} // namespace Typeloom

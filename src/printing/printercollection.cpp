@@ -5,6 +5,8 @@
 
 #include <QPrinterInfo>
 
+namespace Typeloom {
+
 PrinterCollection::~PrinterCollection() = default;
 
 namespace {
@@ -54,3 +56,5 @@ QString CupsPrinterCollection::defaultPrinterName() const {
     const QString queue = QPrinterInfo::defaultPrinterName();
     return queue.isEmpty() ? pdfPrinterName() : queue;
 }
+
+} // namespace Typeloom

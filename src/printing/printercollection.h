@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QString>
 
+namespace Typeloom {
+
 // One installed printer and the settings it offers.
 struct PrinterDescription {
     QString name;
@@ -44,3 +46,5 @@ public:
     bool isEmpty() const override { return false; }
     QString defaultPrinterName() const override;
 };
+
+} // namespace Typeloom

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace Typeloom {
+
 namespace {
 
 struct MetricTwins {
@@ -98,3 +100,5 @@ const PrinterFontResolver::Face &PrinterFontResolver::faceOf(const QString &fami
     face.drawsOwnCharacters = drawsAnyEightBitCode(face.raw);
     return *m_faces.insert(family, face);
 }
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 #include <QRawFont>
 #include <QString>
 
+namespace Typeloom {
+
 class InstalledFonts;
 
 // The family that prints a family name. A design family that is not installed
@@ -47,3 +49,5 @@ private:
     InstalledFonts &m_installed;
     QHash<QString, Face> m_faces;
 };
+
+} // namespace Typeloom

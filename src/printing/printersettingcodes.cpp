@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+namespace Typeloom {
+
 namespace printercodes {
 namespace {
 
@@ -113,3 +115,5 @@ std::optional<PrintQuality> printQualityOf(int code) {
 }
 
 } // namespace printercodes
+
+} // namespace Typeloom

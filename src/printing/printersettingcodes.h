@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // The printer's device settings travel as the classic 16-bit device-mode
 // numbers, so a remembered value means the same setting on every machine.
 // Each function maps one code onto Qt, or gives nothing for a code that has no
@@ -46,3 +48,5 @@ struct PrintQuality {
 std::optional<PrintQuality> printQualityOf(int code);
 
 } // namespace printercodes
+
+} // namespace Typeloom

@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr auto kPrinterKey = QLatin1StringView("Printer");
@@ -170,3 +172,5 @@ qint32 PrinterSetupComponent::RecallProgramPrinter(qint16 &printerIndex, qint32 
     printQuality = choice->printQuality;
     return printerIndex;
 }
+
+} // namespace Typeloom

@@ -7,11 +7,11 @@
 
 #include <functional>
 
+namespace Typeloom {
+
 class PrinterCollection;
 struct PrinterChoice;
-namespace Typeloom {
 class MessageBox;
-}
 
 // The printer selection: a dialog over the printers collection. It remembers
 // the program's choice in a section of the settings file it is given, named
@@ -36,3 +36,5 @@ private:
     Typeloom::MessageBox &m_messageBox;
     std::function<QString()> m_printerInUse;
 };
+
+} // namespace Typeloom

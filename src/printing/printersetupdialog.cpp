@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr int kMaxCopies = 32767;
@@ -156,3 +158,5 @@ PrinterChoice PrinterSetupDialog::choice() const {
     choice.duplex = m_duplex->isEnabled() ? m_duplex->currentData().toInt() : 0;
     return choice;
 }
+
+} // namespace Typeloom

@@ -12,6 +12,8 @@ class QDialogButtonBox;
 class QRadioButton;
 class QSpinBox;
 
+namespace Typeloom {
+
 // The program's printer and the settings it prints with, as device-mode codes.
 struct PrinterChoice {
     QString printerName;
@@ -51,3 +53,5 @@ private:
     QComboBox *m_duplex = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
 };
+
+} // namespace Typeloom

@@ -17,6 +17,8 @@
 
 #include <limits>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
@@ -407,3 +409,5 @@ void QtPrinter::RetryDocument() {
     else if (m_document == Document::Unwritten)
         m_document = Document::Rewrite;
 }
+
+} // namespace Typeloom

@@ -11,9 +11,12 @@
 
 #include <memory>
 
+class QPrinter;
+
+namespace Typeloom {
+
 class InstalledFonts;
 class PdfFileDialog;
-class QPrinter;
 
 // The current printer over QPrinter and QPainter. Twips are converted to the
 // device's own units here, so fonts keep their point sizes: the painter has
@@ -118,3 +121,5 @@ private:
     double m_y = 0;
     qint16 m_printQuality = -4;
 };
+
+} // namespace Typeloom

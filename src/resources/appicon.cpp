@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr QColor kTileColor(0x2b, 0x4c, 0x7e);
@@ -136,3 +138,5 @@ QIcon programIcon() {
         drawn.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return QIcon::fromTheme(QString::fromLatin1(version::kApplicationId), drawn);
 }
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 
+namespace Typeloom {
+
 // The program's icon: a spool-blue tile carrying a serif "T" over a thread.
 // It is drawn rather than loaded, so the window has it without an image
 // plug-in or a file on disk; the icons installed for the desktop's icon theme
@@ -21,3 +23,5 @@ QImage programIconImage(int size);
 
 // The drawing as a scalable SVG document.
 QByteArray programIconSvg();
+
+} // namespace Typeloom

@@ -7,7 +7,7 @@
 #include "core/numerictext.h"
 #include "resources/stringtable.h"
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace modLoadRes {
 
@@ -81,3 +81,5 @@ void LoadResTexts(const QList<Control *> &controls) {
 }
 
 } // namespace modLoadRes
+
+} // namespace Typeloom

@@ -9,8 +9,8 @@
 #include <optional>
 
 namespace Typeloom {
+
 class Control;
-}
 
 // Replaces the placeholder captions of the window's controls by the numbered
 // texts of the string table.
@@ -31,3 +31,5 @@ void LoadResTexts(const QList<Typeloom::Control *> &controls);
 void LoadResTexts(const QList<Typeloom::Control *> &controls, const TextSource &texts);
 
 } // namespace modLoadRes
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+namespace Typeloom {
+
 namespace StringTable {
 
 namespace {
@@ -72,3 +74,5 @@ QString textOrEmpty(int number) {
 }
 
 } // namespace StringTable
+
+} // namespace Typeloom

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace Typeloom {
+
 // The program's numbered texts.
 namespace StringTable {
 // The text with that number, or nothing when the table has none.
@@ -14,3 +16,5 @@ std::optional<QString> text(int number);
 // always ask for numbers the table has.
 QString textOrEmpty(int number);
 } // namespace StringTable
+
+} // namespace Typeloom

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+namespace Typeloom {
+
 namespace favoritesFile {
 
 QString favoritesFilePath(const QString &storagePath) {
@@ -48,3 +50,5 @@ bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const Q
 }
 
 } // namespace favoritesFile
+
+} // namespace Typeloom

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Typeloom {
+
 // The favourites file on disk; its text format is in favoritesformat.h.
 namespace favoritesFile {
 
@@ -37,3 +39,5 @@ bool saveFavoriteChanges(const QString &path, const QStringList &loaded, const Q
                          QString *errorString = nullptr);
 
 } // namespace favoritesFile
+
+} // namespace Typeloom

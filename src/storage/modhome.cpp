@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace Typeloom {
+
 namespace {
 
 constexpr auto kCompanyName = QLatin1StringView(version::kCompanyName);
@@ -73,3 +75,5 @@ void SetStoragePaths(const QString &programFolder, const QString &executableFile
 }
 
 } // namespace modHome
+
+} // namespace Typeloom

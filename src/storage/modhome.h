@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Typeloom {
+
 // Works out the per-user storage folder at start-up.
 namespace modHome {
 
@@ -22,3 +24,5 @@ void SetStoragePaths();
 void SetStoragePaths(const QString &programFolder, const QString &executableFileName);
 
 } // namespace modHome
+
+} // namespace Typeloom

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+namespace Typeloom {
+
 namespace {
 
 // The longest value a read hands back: a 256-character buffer of which the
@@ -100,3 +102,5 @@ QString TrimAtNull(const QString &text) {
 }
 
 } // namespace modSect
+
+} // namespace Typeloom

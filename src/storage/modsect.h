@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace Typeloom {
+
 // One key of one section of the settings file, read with a default or
 // written. A settings file that cannot be read gives the default; one that
 // cannot be written keeps its old content, and the write says so.
@@ -52,3 +54,5 @@ bool WriteIniValueUnless(const QString &section, const QString &key, const QStri
 QString TrimAtNull(const QString &text);
 
 } // namespace modSect
+
+} // namespace Typeloom

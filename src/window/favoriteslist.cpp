@@ -5,6 +5,8 @@
 
 #include "controls/listbox.h"
 
+namespace Typeloom {
+
 const QStringList &FavoritesList::names() const {
     return m_list->items();
 }
@@ -30,3 +32,5 @@ void FavoritesList::remove(const QString &name) {
 void FavoritesList::clear() {
     m_list->clear();
 }
+
+} // namespace Typeloom

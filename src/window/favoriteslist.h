@@ -6,8 +6,8 @@
 #include <QStringList>
 
 namespace Typeloom {
+
 class ListBox;
-}
 
 // The favourites while the program runs: the names in the hidden sorted list
 // List1, which keeps them in alphabetical order and finds them without regard
@@ -30,3 +30,5 @@ public:
 private:
     Typeloom::ListBox *m_list;
 };
+
+} // namespace Typeloom

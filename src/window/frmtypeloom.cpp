@@ -23,7 +23,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 
-using namespace Typeloom;
+namespace Typeloom {
 
 namespace {
 
@@ -508,3 +508,5 @@ void frmTypeloom::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     Q_EMIT resized();
 }
+
+} // namespace Typeloom

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+namespace Typeloom {
+
 class clsCompany;
 class clsWindowPosition;
 
@@ -203,3 +205,5 @@ private:
     QFont m_drawingFont;
     bool m_closed = false;
 };
+
+} // namespace Typeloom

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Typeloom;
+
 using Typeloom::MessageBox;
 using namespace Qt::StringLiterals;
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 namespace {
 int px(float twips) {
     return twips::toPixels(twips);

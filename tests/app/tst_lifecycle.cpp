@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Typeloom;
+
 namespace {
 constexpr int kTT = FontType::kTrueType;
 

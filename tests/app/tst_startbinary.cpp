@@ -28,6 +28,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 // How long to wait for something that is sure to happen, the server being
 // ready, the window mapped, the program ended: long enough for a machine

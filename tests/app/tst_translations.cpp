@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+using namespace Typeloom;
+
 // Every catalogue against the window it translates: each caption fits its
 // control, drawn in the window's own faces, at the design size and at the
 // minimum size, and the access keys stay apart.

@@ -14,6 +14,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 
 constexpr int kPatience = 180000;

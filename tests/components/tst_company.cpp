@@ -19,6 +19,8 @@
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 constexpr qint32 kInstalled = 300080000; // 3.8.0
 constexpr auto kProgram = "Typeloom";

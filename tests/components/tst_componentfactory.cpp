@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Typeloom;
+
 class TestComponentFactory : public QObject {
     Q_OBJECT
 

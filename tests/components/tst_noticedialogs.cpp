@@ -26,6 +26,8 @@
 
 using namespace Qt::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 QString fixture(const QString &name) {
     return QStringLiteral(TYPELOOM_TEST_DATA_DIR "/updates/") + name;

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace Typeloom;
+
 namespace {
 
 // Runs KeepPosition the way start-up and unload call it.

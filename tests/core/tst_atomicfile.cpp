@@ -13,6 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 class TestAtomicFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Typeloom;
+
 class TestFaceTable : public QObject {
     Q_OBJECT
 

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Typeloom;
+
 class TestGuardedFile : public QObject {
     Q_OBJECT
 

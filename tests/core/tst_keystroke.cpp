@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 // How each code is typed: the keystroke named in the window's title while the
 // character map shows, and the Alt code that screen readers are told.
 class TestKeystroke : public QObject {

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 // Names come from ICU's character database, looked up for the Windows-1252
 // character of each code that the character map shows.
 class TestUnicodeName : public QObject {

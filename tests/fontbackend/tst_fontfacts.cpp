@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+using namespace Typeloom;
+
 using Format = FamilyFacts::Format;
 
 // The tests' own font set: DejaVu (TrueType), the URW fonts as Type 1 and

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+using namespace Typeloom;
+
 // Whole Debian font packages as a user installs them (fonts-noto-core,
 // fonts-urw-base35, fonts-wine, fonts-dejavu), through a fontconfig
 // configuration of their own: every family they list is one the user may

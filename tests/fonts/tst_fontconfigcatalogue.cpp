@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QtTest>
 
+using namespace Typeloom;
+
 // Runs against the fixture fonts of the private fontconfig set-up: DejaVu
 // (TrueType), Wine's fonts (symbol cmap, bitmap-only TrueType, FNT), the X11 75dpi
 // fonts (PCF) and URW's base 35 (Type 1).

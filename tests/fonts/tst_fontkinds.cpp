@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Typeloom;
+
 // How the faces fontconfig lists become one record per family. The real fixture
 // fonts cover the common formats; these cases cover the rest of the table and the
 // folding rules.

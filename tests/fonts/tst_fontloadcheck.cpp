@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+using namespace Typeloom;
+
 // The check made before a family is previewed, against the fixture fonts and
 // against private copies that the tests damage, with Qt given only the
 // window's faces at start-up as in the program: the check gives Qt the family

@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Typeloom;
+
 // What is no font file at all where a font file should be: a device that
 // never ends (/dev/zero) or a pipe that no one writes to, named by the saved
 // table of faces or put in an installed font's place while the program runs.

@@ -17,6 +17,8 @@
 
 #include <array>
 
+using namespace Typeloom;
+
 // What `cmake --install` puts under a prefix and what the Debian package
 // holds, checked with the desktop's own validators.
 using namespace Qt::Literals::StringLiterals;

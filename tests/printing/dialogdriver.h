@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace Typeloom;
+
 // Acts on the printer set-up dialog once it is shown, the way a user would.
 // The dialog is modal: the test arms the driver, then runs the command that
 // opens it.

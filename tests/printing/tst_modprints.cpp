@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+using namespace Typeloom;
+
 namespace {
 
 // What the component remembers and what the user answers in its dialog.

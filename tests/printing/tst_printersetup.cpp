@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+using namespace Typeloom;
+
 namespace {
 
 PrinterDescription laser() {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Typeloom;
+
 // The program's icon: one drawing for the window, the theme's PNGs and the
 // scalable SVG, and the theme's copy preferred once it is installed.
 class TestAppIcon : public QObject {

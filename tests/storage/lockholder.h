@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace Typeloom;
+
 namespace lockHolder {
 
 inline constexpr const char *kHoldLocksArgument = "--hold-the-locks";

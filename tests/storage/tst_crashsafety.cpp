@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace Typeloom;
+
 namespace {
 
 const char *const kWriterArgument = "--rewrite-files-forever";

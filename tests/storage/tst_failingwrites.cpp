@@ -23,6 +23,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 
 enum class Room { FullDisk, FileSizeLimit };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Typeloom;
 using namespace favoritesFile;
 using namespace Qt::Literals::StringLiterals;
 

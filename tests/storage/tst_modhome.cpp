@@ -20,6 +20,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 
 constexpr auto kStorageBelowData = "/Corvane Software/Typeloom";

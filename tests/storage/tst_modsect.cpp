@@ -15,6 +15,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 using OptionalInt = std::optional<int>;
 Q_DECLARE_METATYPE(OptionalInt)
 

@@ -23,6 +23,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+using namespace Typeloom;
+
 namespace {
 
 const char *const kCopyArgument = "--save-as-a-copy";

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QTest>
 
+using namespace Typeloom;
+
 class TestTextDecoding : public QObject {
     Q_OBJECT
 

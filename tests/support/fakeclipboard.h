@@ -9,6 +9,8 @@
 
 #include <optional>
 
+using namespace Typeloom;
+
 // A clipboard of its own: holds what was last set, nothing after clear(), and
 // logs each call so a test sees that the clipboard was emptied before being set.
 class FakeClipboard : public Typeloom::Clipboard {

@@ -11,6 +11,8 @@
 
 #include <utility>
 
+using namespace Typeloom;
+
 // Test doubles for the two font seams: the list of installed families and the
 // check made before a family is previewed.
 

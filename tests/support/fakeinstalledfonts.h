@@ -9,6 +9,8 @@
 
 #include <utility>
 
+using namespace Typeloom;
+
 // Knows the families a test names, every one with outlines; remembers the
 // families given to Qt, in order.
 class FakeInstalledFonts : public InstalledFonts {

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+using namespace Typeloom;
+
 // Records every box the program shows and answers each with a chosen answer.
 class FakeMessageBox : public Typeloom::MessageBox {
 public:

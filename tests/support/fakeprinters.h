@@ -6,6 +6,8 @@
 #include "printing/pdffiledialog.h"
 #include "printing/printercollection.h"
 
+using namespace Typeloom;
+
 // A printers collection that holds what the test gives it.
 class FakePrinterCollection : public PrinterCollection {
 public:

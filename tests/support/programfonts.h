@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace Typeloom;
+
 // The fonts set up as the program sets them up, for tests of what Qt is given:
 // the fixture fonts plus a font folder of the test's own, read by the program's
 // fontconfig configuration, and Qt given only the window's faces before

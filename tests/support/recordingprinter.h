@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QStringList>
 
+using namespace Typeloom;
+
 // A printer that records what is drawn on it, one line per call, with simple
 // metrics: a line of text is 20 twips per point high, and a character is 5
 // twips per point wide in the label face "Times New Roman" and 6 in any other.

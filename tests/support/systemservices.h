@@ -6,6 +6,8 @@
 #include "app/services.h"
 #include "app/systemfonts.h"
 
+using namespace Typeloom;
+
 // The real services over the fixture fonts, for tests that replace some of them
 // by doubles. Qt keeps the whole fixture set: the test's QApplication exists
 // before the fonts are set up.

@@ -29,6 +29,8 @@
 
 #include <memory>
 
+using namespace Typeloom;
+
 // The whole program as TypeloomApp builds it, over test doubles: a catalogue
 // of the given families, a font check that lets every family be shown, the
 // installed fonts the printouts look up, a message box, a clipboard, the given printers (only
