@@ -222,7 +222,7 @@ void TestCommandLine::qtOptionsReachQt() {
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TYPELOOM_BINARY_PATH), arguments);
     QVERIFY(program.waitForStarted(VirtualDisplay::kStartMs));
-    const bool shown = VirtualDisplay::waitUntil(VirtualDisplay::kStartMs, [&] {
+    const bool shown = waitUntil(VirtualDisplay::kStartMs, [&] {
         if (program.state() != QProcess::Running)
             return true;
         const std::optional<QString> info =

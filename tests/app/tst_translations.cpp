@@ -76,13 +76,9 @@ QRect captionRect(QAbstractButton *button) {
     return button->style()->subElementRect(element, &option, button);
 }
 
-// The size of a line of text as Qt lays it out in the widget's font, every
-// fallback face that draws part of it included.
-QSizeF inkSize(const QWidget *widget, const QString &text) {
-    QTextLayout layout(text, widget->font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+// The ink of a laid-out text, every fallback face that draws part of it
+// included, in the layout's coordinates.
+QRectF glyphInk(const QTextLayout &layout) {
     QRectF ink;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont font = run.rawFont();
@@ -91,6 +87,17 @@ QSizeF inkSize(const QWidget *widget, const QString &text) {
         for (qsizetype i = 0; i < glyphs.size(); ++i)
             ink |= font.pathForGlyph(glyphs.at(i)).boundingRect().translated(positions.at(i));
     }
+    return ink;
+}
+
+// The size of a line of text as Qt lays it out in the widget's font, every
+// fallback face that draws part of it included.
+QSizeF inkSize(const QWidget *widget, const QString &text) {
+    QTextLayout layout(text, widget->font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRectF ink = glyphInk(layout);
     return {line.naturalTextWidth(), ink.height()};
 }
 
@@ -267,14 +274,7 @@ QRectF labelInk(const QLabel *label) {
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    QRectF ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            ink |= font.pathForGlyph(glyphs.at(i)).boundingRect().translated(positions.at(i));
-    }
+    const QRectF ink = glyphInk(layout);
     const QRect room = label->contentsRect();
     const Qt::Alignment align = label->alignment();
     const qreal spareWidth = room.width() - line.naturalTextWidth();

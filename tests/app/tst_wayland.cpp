@@ -112,7 +112,7 @@ bool TestWayland::startProgram() {
     m_program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
     if (!m_program.waitForStarted(kPatience))
         return false;
-    const bool shown = WestonCompositor::waitUntil(kPatience, [this] {
+    const bool shown = waitUntil(kPatience, [this] {
         return m_program.state() != QProcess::Running ||
                requests().contains(QLatin1String(".set_window_geometry("));
     });
@@ -141,7 +141,7 @@ void TestWayland::windowMapsAndDraws() {
 
     const qsizetype leastArea = qsizetype(kMinimumOuterSize.width()) * kMinimumOuterSize.height();
     Drawn seen;
-    const bool painted = WestonCompositor::waitUntil(kPatience, [&] {
+    const bool painted = waitUntil(kPatience, [&] {
         const std::optional<QImage> screen = m_weston.screenshot();
         if (!screen)
             return false;

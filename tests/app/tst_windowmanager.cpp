@@ -139,7 +139,7 @@ bool TestWindowManager::startProgram() {
     m_program.start(QStringLiteral(TYPELOOM_BINARY_PATH), {});
     if (!m_program.waitForStarted(VirtualDisplay::kStartMs))
         return false;
-    const bool framed = VirtualDisplay::waitUntil(VirtualDisplay::kStartMs, [this] {
+    const bool framed = waitUntil(VirtualDisplay::kStartMs, [this] {
         if (m_program.state() != QProcess::Running)
             return true;
         const std::optional<QString> info =
@@ -204,7 +204,7 @@ bool TestWindowManager::wmctrl(const QStringList &arguments) const {
 bool TestWindowManager::waitForPlacement(const std::function<bool(const Placement &)> &condition,
                                          std::optional<Placement> *last) const {
     std::optional<Placement> seen;
-    const bool met = VirtualDisplay::waitUntil(kSettleMs, [&] {
+    const bool met = waitUntil(kSettleMs, [&] {
         seen = placement();
         return seen && condition(*seen);
     });

@@ -124,18 +124,24 @@ private Q_SLOTS:
         QVERIFY(driver.wasShown());
     }
 
+    // Chooses landscape in Printer Setup, as a user does; true once the
+    // dialog was shown and taken with OK.
+    static bool chooseLandscape(Run &run) {
+        SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
+            SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
+            SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
+        });
+        run.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
+        return driver.wasShown();
+    }
+
     // Without the component, the remembered choice is not put back and
     // "Printer Setup..." shows nothing.
     void noComponentKeepsTheDefaultPrinter() {
         const QList<PrinterDescription> printers{CupsPrinterCollection::pdfPrinter()};
         {
             Run first(printers);
-            SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
-                SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
-                SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
-            });
-            first.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
-            QVERIFY(driver.wasShown());
+            QVERIFY(chooseLandscape(first));
             QCOMPARE(first.printer->setting(DeviceSetting::Orientation), qint16(2));
         }
         {
@@ -165,12 +171,7 @@ private Q_SLOTS:
         const QList<PrinterDescription> printers{CupsPrinterCollection::pdfPrinter()};
         {
             Run first(printers);
-            SetupDialogDriver driver([](PrinterSetupDialog &dialog) {
-                SetupDialogDriver::child<QRadioButton>(dialog, "optLandscape")->click();
-                SetupDialogDriver::press(dialog, QDialogButtonBox::Ok);
-            });
-            first.form().mnuFiles(frmTypeloom::PrinterSetupEntry)->action()->trigger();
-            QVERIFY(driver.wasShown());
+            QVERIFY(chooseLandscape(first));
         }
         Run run(printers);
         run.form().show();

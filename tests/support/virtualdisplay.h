@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "support/polling.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -123,17 +125,6 @@ public:
             process.exitCode() != 0)
             return std::nullopt;
         return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    // Polls `condition` until it holds or `timeoutMs` has passed.
-    static bool waitUntil(int timeoutMs, const std::function<bool()> &condition) {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
     }
 
 private:

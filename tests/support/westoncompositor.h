@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "support/polling.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -112,17 +114,6 @@ public:
         for (const QString &name : taken)
             pictures.remove(name);
         return image.isNull() ? std::nullopt : std::optional(image);
-    }
-
-    // Polls `condition` until it holds or `timeoutMs` has passed.
-    static bool waitUntil(int timeoutMs, const std::function<bool()> &condition) {
-        const QDeadlineTimer deadline(timeoutMs);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
     }
 
 private:
