@@ -47,7 +47,8 @@ inline int runWidgetBenchmarks(int argc, char **argv,
 // put its monotonic clock reading in TYPELOOM_BENCH_LAUNCH_NS, the time from
 // the launch to the first paint is printed as first_paint_ms=..., with the
 // memory held at that moment (the fontconfig caches are file pages, the rest
-// anonymous), so exit costs stay out of the figure.
+// anonymous) and the peak until then (VmHWM), so that neither what is left
+// for after the first paint nor the exit counts in the figures.
 class QuitOnFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -75,7 +76,8 @@ private:
             return;
         for (const QByteArray &line : status.readAll().split('\n')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() == 3 && (fields[0] == "RssAnon:" || fields[0] == "RssFile:"))
+            if (fields.size() == 3 &&
+                (fields[0] == "RssAnon:" || fields[0] == "RssFile:" || fields[0] == "VmHWM:"))
                 std::printf("%s_kb=%s\n", fields[0].chopped(1).constData(), fields[1].constData());
         }
         std::fflush(stdout);

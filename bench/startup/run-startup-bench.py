@@ -75,8 +75,9 @@ class XServer:
 
 
 def run_once(binary: str, env: dict, timeout: float):
-    """(milliseconds to the first paint, peak RSS in MB, anonymous and file-backed
-    RSS in MB at the first paint), or None on a timeout."""
+    """(milliseconds to the first paint, peak RSS in MB until the first paint,
+    anonymous and file-backed RSS in MB at the first paint, peak RSS in MB of
+    the whole run), or None on a timeout."""
     env = dict(env, TYPELOOM_BENCH_LAUNCH_NS=str(time.monotonic_ns()))
     process = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
@@ -93,17 +94,17 @@ def run_once(binary: str, env: dict, timeout: float):
     report = dict(line.split("=", 1) for line in process.stdout.read().split() if "=" in line)
     if status != 0 or "first_paint_ms" not in report:
         raise RuntimeError("%s failed (status %d)" % (binary, status))
-    return (float(report["first_paint_ms"]), usage.ru_maxrss / 1024.0,
+    return (float(report["first_paint_ms"]), float(report.get("VmHWM_kb", "nan")) / 1024.0,
             float(report.get("RssAnon_kb", "nan")) / 1024.0,
-            float(report.get("RssFile_kb", "nan")) / 1024.0)
+            float(report.get("RssFile_kb", "nan")) / 1024.0, usage.ru_maxrss / 1024.0)
 
 
 def median_row(runs):
-    """(median ms, min ms, max ms, peak RSS, anonymous, file pages) of the runs."""
+    """(median ms, min ms, max ms, peak RSS, anonymous, file pages, whole run's
+    peak RSS) of the runs."""
     times = [r[0] for r in runs]
     return (statistics.median(times), min(times), max(times),
-            statistics.median(r[1] for r in runs), statistics.median(r[2] for r in runs),
-            statistics.median(r[3] for r in runs))
+            *(statistics.median(r[i] for r in runs) for i in range(1, 5)))
 
 
 def main() -> None:
@@ -118,12 +119,15 @@ def main() -> None:
     parser.add_argument("--only", help="run only this program (its binary name), beside the floor")
     args = parser.parse_args()
 
-    # Peak RSS counts fontconfig's cache files, which every program using the
-    # same fonts maps; the last columns split the memory at the first paint
-    # into the program's own (anonymous) pages and file pages.
+    # Peak RSS is the high-water mark until the first paint; it counts
+    # fontconfig's cache files, which every program using the same fonts
+    # maps. The next columns split the memory at the first paint into the
+    # program's own (anonymous) pages and file pages; the last is the peak of
+    # the whole run, which includes what is left for after the first paint
+    # and the exit.
     print("| Families | Program | First paint, median (min-max) | x floor | Peak RSS, median "
-          "| x floor | Anonymous | File pages |")
-    print("|---|---|---|---|---|---|---|---|")
+          "| x floor | Anonymous | File pages | Whole run's peak |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for count in args.counts.split(","):
         conf = font_set(args.fonts, count)
         with XServer(args.display) as server, tempfile.TemporaryDirectory() as cache:
@@ -155,12 +159,13 @@ def main() -> None:
             if not runs:
                 continue
             if any(r is None for r in runs):
-                print("| %s | %s | over %d s | - | - | - | - | - |" % (label, name, args.timeout))
+                print("| %s | %s | over %d s | - | - | - | - | - | - |" % (label, name,
+                                                                         args.timeout))
                 continue
             row = median_row(runs)
-            print("| %s | %s | %.0f ms (%.0f-%.0f) | %.2f | %.1f MB | %.2f | %.1f MB | %.1f MB |" % (
-                label, name, row[0], row[1], row[2], row[0] / floor[0], row[3],
-                row[3] / floor[3], row[4], row[5]))
+            print("| %s | %s | %.0f ms (%.0f-%.0f) | %.2f | %.1f MB | %.2f | %.1f MB | %.1f MB "
+                  "| %.1f MB |" % (label, name, row[0], row[1], row[2], row[0] / floor[0],
+                                   row[3], row[3] / floor[3], row[4], row[5], row[6]))
         sys.stdout.flush()
 
 

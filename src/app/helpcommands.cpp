@@ -97,7 +97,7 @@ void HelpCommands::RunUpdater() {
     renewer->ShowRenewerDialog(
         globals::sExeName.toLower(), settingValue(addresses::kUpdateInformation),
         settingValue(addresses::kWebPage), QString::fromLatin1(version::kProductName),
-        globals::sExeName, versionNumber, m_form.windowIcon());
+        globals::sExeName, versionNumber, programIcon());
     const bool updateInProgress = renewer->IsAutoUpdateInProgress();
     renewer.reset();
     // The window closes the usual way, saving what it saves, while the

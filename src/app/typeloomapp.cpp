@@ -28,6 +28,7 @@
 #include "printing/fixedpitchlist.h"
 #include "printing/printcommands.h"
 #include "printing/printersetupcomponent.h"
+#include "resources/appicon.h"
 #include "window/frmtypeloom.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,10 @@ TypeloomApp::TypeloomApp(Services services)
     // What start-up can leave for later waits until the window is on screen.
     backgroundWork::setScheduler(
         [this](backgroundWork::Work work) { m_afterFirstPaint->add(std::move(work)); });
+    // Drawn at seven sizes, or looked up in the icon theme, for the title
+    // bar and the task bar only: the window's own first paint has no use
+    // for it.
+    m_afterFirstPaint->add([this] { m_form->setWindowIcon(programIcon()); });
     // The printer selection lists this run's printers collection and tells
     // the user through this run's message box.
     PrinterCollection &printers = *m_services.printers;

@@ -6,6 +6,7 @@
 #include "core/filelock.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -81,12 +82,14 @@ QStringList leftTemporaries(const QString &path) {
     const QFileInfo info(path);
     const QDir folder = info.absoluteDir();
     QStringList found;
-    const QStringList candidates =
-        folder.entryList({info.fileName() + QStringLiteral(".??????")},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : candidates) {
+    // Matched by name here rather than by a wildcard filter, which would
+    // compile a regular expression at every start.
+    QDirIterator candidates(folder.path(),
+                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (candidates.hasNext()) {
+        const QString candidate = candidates.next();
+        const QString name = candidates.fileName();
         struct stat status {};
-        const QString candidate = folder.filePath(name);
         if (isTemporaryName(name, info.fileName()) &&
             ::lstat(QFile::encodeName(candidate).constData(), &status) == 0 &&
             S_ISREG(status.st_mode))

@@ -118,20 +118,30 @@ std::optional<QByteArray> GuardedFile::readAt(qint64 offset, qint64 length) cons
 std::optional<QByteArray> GuardedFile::readAll() const {
     if (m_fd < 0)
         return std::nullopt;
-    // Read in chunks up to one byte past the limit, so that a file that grew
-    // since it was opened is refused rather than read without end.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(m_stamp.size));
-    while (bytes.size() <= m_maxSize) {
-        const std::optional<QByteArray> chunk =
-            readAt(bytes.size(), qMin(kReadChunk, m_maxSize + 1 - bytes.size()));
-        if (!chunk)
+    // Read into one buffer the size the file had when opened, one byte
+    // longer to see the end; a file that grew since is read on in chunks, up
+    // to one byte past the limit, so that it is refused rather than read
+    // without end.
+    QByteArray bytes(qsizetype(qBound<qint64>(0, m_stamp.size, m_maxSize) + 1), Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > m_maxSize)
+                return std::nullopt;
+            bytes.resize(qsizetype(qMin(done + kReadChunk, m_maxSize + 1)));
+        }
+        const ssize_t got =
+            ::pread(m_fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return std::nullopt;
-        if (chunk->isEmpty())
-            return bytes;
-        bytes += *chunk;
+        if (got == 0)
+            break;
+        done += got;
     }
-    return std::nullopt;
+    bytes.truncate(qsizetype(done));
+    return bytes;
 }
 
 bool isOpenableFile(const QString &path, QString *errorString, qint64 maxSize) {

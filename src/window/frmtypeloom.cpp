@@ -11,7 +11,6 @@
 #include "core/mapsize.h"
 #include "core/previewsize.h"
 #include "core/version.h"
-#include "resources/appicon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -95,7 +94,6 @@ frmTypeloom::frmTypeloom(QWidget *parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTypeloom"));
     setWindowTitle(baseTitle());
-    setWindowIcon(programIcon());
     setFont(defaultFont());
     m_drawingFont = font();
     // Font files dropped anywhere on the window are opened.

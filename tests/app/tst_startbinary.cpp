@@ -75,10 +75,12 @@ private:
     static QString startVirtualDisplay(QProcess &xvfb);
     static bool windowIsMapped(const QString &display, const QString &title);
     static bool windowIsViewable(const QString &display, const QString &title);
+    static bool windowGetsIcon(const QString &display, const QString &title);
     bool startProgram(QProcess &program, const QString &title = QStringLiteral("Typeloom"));
     QString storage() const;
 
     QProcess m_xvfb;
+    QString m_display; // of the last program started
     std::unique_ptr<QTemporaryDir> m_home;
 };
 
@@ -152,10 +154,31 @@ bool TestStartBinary::windowIsViewable(const QString &display, const QString &ti
     return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
 }
 
+// Whether the window of that title is given an icon for the title bar and
+// the task bar (_NET_WM_ICON), within the test's patience.
+bool TestStartBinary::windowGetsIcon(const QString &display, const QString &title) {
+    QProcessEnvironment env = desktopEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    const QDeadlineTimer deadline(kPatience);
+    while (!deadline.hasExpired()) {
+        QProcess xprop;
+        xprop.setProcessEnvironment(env);
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-name"), title, QStringLiteral("_NET_WM_ICON")});
+        if (!xprop.waitForFinished(kPatience))
+            return false;
+        if (xprop.readAllStandardOutput().contains("Icon (16 x 16)"))
+            return true;
+        QTest::qWait(200);
+    }
+    return false;
+}
+
 // Starts a virtual display and the program on it with its storage in the
 // test's own folder; true once a window of that title is mapped.
 bool TestStartBinary::startProgram(QProcess &program, const QString &title) {
     const QString display = startVirtualDisplay(m_xvfb);
+    m_display = display;
     if (display.isEmpty()) {
         qWarning("Xvfb: %s", m_xvfb.readAllStandardError().constData());
         return false;
@@ -219,11 +242,14 @@ void TestStartBinary::windowAppearsUnderXvfb() {
     for (int start = 0; start < 2; ++start) {
         QProcess program;
         const bool mapped = startProgram(program);
+        // Given after the window's first paint, which has no use for it.
+        const bool withIcon = mapped && windowGetsIcon(m_display, QStringLiteral("Typeloom"));
         program.terminate();
         program.waitForFinished(kPatience);
         m_xvfb.terminate();
         m_xvfb.waitForFinished(kPatience);
         QVERIFY(mapped);
+        QVERIFY(withIcon);
         for (qsizetype i = 0; i < saves.size(); ++i) {
             const QFileInfo file(saves[i]);
             QVERIFY2(file.size() > 0, qPrintable(saves[i]));
