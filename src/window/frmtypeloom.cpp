@@ -55,19 +55,6 @@ QString installedOr(const QString &family) {
     return QApplication::font().family();
 }
 
-QFont designFont(QLatin1StringView family, qreal points, bool bold = false,
-                 bool underline = false) {
-    QFont font(installedOr(QString(family)));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-QFont defaultFont() {
-    return designFont(kMsSansSerif, 8.25);
-}
-
 struct Place {
     float left, top, width, height;
 };
@@ -83,6 +70,20 @@ QChar jumpCharacter(int index) {
 
 } // namespace
 
+// Each look-up asks fontconfig for the name's aliases, and the window's
+// controls ask for the same three families dozens of times while it is built.
+QFont frmTypeloom::designFont(QLatin1StringView family, qreal points, bool bold, bool underline) {
+    const QString name(family);
+    auto resolved = m_designFamilies.constFind(name);
+    if (resolved == m_designFamilies.cend())
+        resolved = m_designFamilies.insert(name, installedOr(name));
+    QFont font(*resolved);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
 QList<QStringList> frmTypeloom::designFontChoices() {
     QList<QStringList> choices;
     for (const QLatin1StringView family : {kMsSansSerif, kTahoma, kArial})
@@ -94,7 +95,7 @@ frmTypeloom::frmTypeloom(QWidget *parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTypeloom"));
     setWindowTitle(baseTitle());
-    setFont(defaultFont());
+    setFont(designFont(kMsSansSerif, 8.25));
     m_drawingFont = font();
     // Font files dropped anywhere on the window are opened.
     setAcceptDrops(true);

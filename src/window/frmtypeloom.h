@@ -16,6 +16,7 @@
 #include "core/category.h"
 #include "window/favoriteslist.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <memory>
@@ -187,6 +188,8 @@ protected:
 
 private:
     template <typename T> T *keep(T *control);
+    QFont designFont(QLatin1StringView family, qreal points, bool bold = false,
+                     bool underline = false);
     void buildMainView();
     void buildTopArea(QWidget *view);
     void buildBottomPanel(QWidget *view);
@@ -203,6 +206,7 @@ private:
     QList<Typeloom::Control *> m_controls;
     bool m_wasPrinterAvailable = false;
     QFont m_drawingFont;
+    QHash<QString, QString> m_designFamilies; // a design family, and the one drawn for it
     bool m_closed = false;
 };
 
