@@ -4,9 +4,10 @@
 
 """Times start-up to the first paint, and its peak memory: the program's own
 start-up (bench_startup_window) beside a bare Qt list of the installed families
-(bench_bare_list_window) and the floor, an empty Qt window (bench_empty_window:
-a QMainWindow holding an empty list, no font listed). Every row is also given
-as a ratio to the floor measured in the same run.
+(bench_bare_list_window), the floor, an empty Qt window (bench_empty_window:
+a QMainWindow holding an empty list, no font listed), and the floor with one
+word on it (bench_label_window), which shows what drawing any text costs.
+Every row is also given as a ratio to the floor measured in the same run.
 
     bench/startup/run-startup-bench.py BUILD_DIR [--counts system,1600,10000,50000]
                                        [--runs 7] [--fonts /tmp/typeloom-fonts]
@@ -31,7 +32,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 FLOOR = "Empty Qt window"
 PROGRAMS = [("Typeloom", "bench_startup_window"), ("Bare Qt list", "bench_bare_list_window"),
-            (FLOOR, "bench_empty_window")]
+            ("Empty Qt window with one word", "bench_label_window"), (FLOOR, "bench_empty_window")]
 
 
 def font_set(root: str, count: str):
