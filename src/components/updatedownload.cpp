@@ -4,6 +4,7 @@
 #include "components/updatedownload.h"
 
 #include "core/atomicfile.h"
+#include "core/httpget.h"
 #include "core/httpgetplugin.h"
 
 #include <QCoreApplication>

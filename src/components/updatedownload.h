@@ -4,7 +4,6 @@
 #pragma once
 
 #include "components/updateinformation.h"
-#include "core/httpget.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +12,8 @@
 #include <chrono>
 
 namespace Typeloom {
+
+struct HttpGetAnswer;
 
 // Fetches update information from a web address in the background. When the
 // answer names a version of the program, it replaces the copy kept in the
