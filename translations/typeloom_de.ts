@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>HttpGetPlugin</name>
+    <message>
+        <source>It is a plug-in for something else.</source>
+        <translation>Es ist ein Plug-in für etwas anderes.</translation>
+    </message>
+    <message>
+        <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
+        <translation>Webadressen können nicht gelesen werden, da das Netzwerk-Plug-in %1 nicht geladen werden konnte: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>

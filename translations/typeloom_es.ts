@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>HttpGetPlugin</name>
+    <message>
+        <source>It is a plug-in for something else.</source>
+        <translation>Es un complemento para otra cosa.</translation>
+    </message>
+    <message>
+        <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
+        <translation>No se pueden leer direcciones web, porque no se pudo cargar el complemento de red %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>

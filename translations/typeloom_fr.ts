@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>HttpGetPlugin</name>
+    <message>
+        <source>It is a plug-in for something else.</source>
+        <translation>C’est un module d’extension destiné à autre chose.</translation>
+    </message>
+    <message>
+        <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
+        <translation>Les adresses web ne peuvent pas être lues, car le module d’extension réseau %1 n’a pas pu être chargé : %2</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>

@@ -228,6 +228,17 @@
     </message>
 </context>
 <context>
+    <name>HttpGetPlugin</name>
+    <message>
+        <source>It is a plug-in for something else.</source>
+        <translation>これは別の用途のプラグインです。</translation>
+    </message>
+    <message>
+        <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
+        <translation>ネットワーク プラグイン %1 を読み込めなかったため、Web アドレスを読み取れません: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>

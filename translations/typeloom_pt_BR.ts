@@ -230,6 +230,17 @@
     </message>
 </context>
 <context>
+    <name>HttpGetPlugin</name>
+    <message>
+        <source>It is a plug-in for something else.</source>
+        <translation>É um plug-in para outra finalidade.</translation>
+    </message>
+    <message>
+        <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
+        <translation>Não é possível ler endereços da web, pois o plug-in de rede %1 não pôde ser carregado: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>the file cannot be read</source>

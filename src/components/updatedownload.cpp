@@ -4,11 +4,10 @@
 #include "components/updatedownload.h"
 
 #include "core/atomicfile.h"
+#include "core/httpget.h"
+#include "core/httpgetplugin.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 namespace Typeloom {
@@ -39,69 +38,63 @@ UpdateDownload *UpdateDownload::start(const QUrl &url, const QString &program,
 UpdateDownload::UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent)
     : QObject(parent)
     , m_program(program)
-    , m_cacheFile(cacheFile)
-    , m_network(new QNetworkAccessManager(this)) {}
+    , m_cacheFile(cacheFile) {}
 
 void UpdateDownload::fetch(const QUrl &url, std::chrono::milliseconds timeout,
                            std::chrono::milliseconds deadline) {
     m_url = url;
     m_deadline = deadline;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    // Ask for the file itself, never a copy some cache on the way kept.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateDownload::limitSize);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateDownload::finish);
-    // Ends with the download, which deletes it as its child.
-    QTimer::singleShot(deadline, this, &UpdateDownload::giveUp);
-}
-
-void UpdateDownload::giveUp() {
-    if (m_done)
+    const httpGetPlugin::Loaded network = httpGetPlugin::load();
+    if (!network.get) {
+        // Told as any other failure is, once the caller has connected.
+        QTimer::singleShot(0, this, [this, error = network.error] { fail(error); });
         return;
-    m_pastDeadline = true;
-    m_reply->abort();
-}
-
-void UpdateDownload::limitSize(qint64 received) {
-    if (received <= kMaximumSize || m_tooLarge)
-        return;
-    m_tooLarge = true;
-    m_reply->abort();
-}
-
-void UpdateDownload::finish() {
-    UpdateRead result;
-    if (m_reply->error() == QNetworkReply::NoError && !m_tooLarge) {
-        const QByteArray bytes = m_reply->readAll();
-        result = updateInformationFrom(bytes, m_program, m_url.toDisplayString());
-        // A failed write keeps the old copy, which the next start reads again.
-        if (result.information && !m_cacheFile.isEmpty())
-            (void)writeFileAtomically(m_cacheFile, bytes);
-    } else {
-        result.error = failure();
     }
-    m_done = true;
-    m_reply->deleteLater();
+    // The transfer is a child: deleting the download cancels it.
+    network.get->get(
+        {url, timeout, deadline, kMaximumSize},
+        [this](const HttpGetAnswer &answer) { finish(answer); }, this);
+}
+
+void UpdateDownload::finish(const HttpGetAnswer &answer) {
+    if (answer.failure != HttpGetAnswer::Failure::None) {
+        fail(failure(answer));
+        return;
+    }
+    const UpdateRead result =
+        updateInformationFrom(answer.body, m_program, m_url.toDisplayString());
+    // A failed write keeps the old copy, which the next start reads again.
+    if (result.information && !m_cacheFile.isEmpty())
+        (void)writeFileAtomically(m_cacheFile, answer.body);
     Q_EMIT finished(result);
     deleteLater();
 }
 
-QString UpdateDownload::failure() const {
+void UpdateDownload::fail(const QString &error) {
+    UpdateRead result;
+    result.error = error;
+    Q_EMIT finished(result);
+    deleteLater();
+}
+
+QString UpdateDownload::failure(const HttpGetAnswer &answer) const {
     const QString address = m_url.toDisplayString();
-    if (m_tooLarge)
+    switch (answer.failure) {
+    case HttpGetAnswer::Failure::TooLarge:
         return tr("The answer from %1 is too large to be update information.").arg(address);
-    if (m_pastDeadline) {
+    case HttpGetAnswer::Failure::PastDeadline: {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(m_deadline).count();
         return tr("The update check timed out: %1 did not send its whole answer within %2 "
                   "seconds.")
             .arg(address, QString::number(seconds));
     }
-    if (m_reply->error() == QNetworkReply::OperationCanceledError)
+    case HttpGetAnswer::Failure::NoAnswerInTime:
         return tr("%1 did not answer in time.").arg(address);
-    return tr("%1 could not be read: %2").arg(address, m_reply->errorString());
+    case HttpGetAnswer::Failure::Error:
+    case HttpGetAnswer::Failure::None:
+        break;
+    }
+    return tr("%1 could not be read: %2").arg(address, answer.errorText);
 }
 
 } // namespace Typeloom

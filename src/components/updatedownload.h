@@ -11,10 +11,9 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace Typeloom {
+
+struct HttpGetAnswer;
 
 // Fetches update information from a web address in the background. When the
 // answer names a version of the program, it replaces the copy kept in the
@@ -22,7 +21,8 @@ namespace Typeloom {
 // other answer leaves that copy as it was.
 //
 // The download belongs to its parent and deletes itself once it has finished;
-// deleting the parent first cancels it.
+// deleting the parent first cancels it. It reads the address through the
+// network plug-in, loaded when the first download starts.
 class UpdateDownload : public QObject {
     Q_OBJECT
 public:
@@ -46,19 +46,13 @@ private:
     UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent);
     void fetch(const QUrl &url, std::chrono::milliseconds timeout,
                std::chrono::milliseconds deadline);
-    void giveUp();
-    void limitSize(qint64 received);
-    void finish();
-    QString failure() const;
+    void finish(const HttpGetAnswer &answer);
+    void fail(const QString &error);
+    QString failure(const HttpGetAnswer &answer) const;
 
     QString m_program;
     QString m_cacheFile;
     QUrl m_url;
-    QNetworkAccessManager *m_network = nullptr;
-    QNetworkReply *m_reply = nullptr;
-    bool m_tooLarge = false;
-    bool m_pastDeadline = false;
-    bool m_done = false;
     std::chrono::milliseconds m_deadline{0};
 };
 

@@ -3,10 +3,13 @@
 
 // clazy:excludeall=use-static-qregularexpression
 // Each pattern here reads a test's output once: a static copy would save nothing.
+#include "core/httpget.h"
+#include "core/httpgetplugin.h"
 #include "core/version.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -27,6 +30,12 @@ namespace {
 
 constexpr auto kAppId = QLatin1StringView(version::kApplicationId);
 constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
+
+// The network plug-in, relative to the prefix.
+QString pluginFile() {
+    return QStringLiteral(TYPELOOM_PLUGIN_INSTALL_DIR "/") +
+           QFileInfo(QStringLiteral(TYPELOOM_HTTP_PLUGIN_PATH)).fileName();
+}
 
 struct Run {
     int exitCode = -1;
@@ -58,6 +67,7 @@ QStringList installedFiles() {
         QStringLiteral("share/man/man1/typeloom.1.gz"),
         QStringLiteral("share/doc/typeloom/copyright"),
         QStringLiteral("share/doc/typeloom/changelog.gz"),
+        pluginFile(),
     };
     for (int size : kIconSizes)
         files.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
@@ -111,6 +121,7 @@ class TestInstall : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void installsEveryFile();
+    void installedProgramFindsItsNetworkPlugin();
     void desktopEntryIsValidAndLaunchesTheProgram();
     void metainfoIsValidAndDescribesTheRelease();
     void iconsHaveTheirThemeSizes();
@@ -158,8 +169,24 @@ void TestInstall::installsEveryFile() {
     QDir prefix(m_prefix.path());
     QCOMPARE(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
              QStringList{QStringLiteral("typeloom")});
-    QVERIFY(!prefix.exists(QStringLiteral("lib")));
+    // Of libraries, only the program's own network plug-in, in a folder
+    // of its own.
+    QDirIterator libraries(installed(QStringLiteral("lib")), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+    QStringList libraryFiles;
+    while (libraries.hasNext())
+        libraryFiles.append(prefix.relativeFilePath(libraries.next()));
+    QCOMPARE(libraryFiles, QStringList{pluginFile()});
     QVERIFY(!prefix.exists(QStringLiteral("include")));
+}
+
+// The installed program, which is not in the build tree, loads the plug-in
+// installed with it, and no other.
+void TestInstall::installedProgramFindsItsNetworkPlugin() {
+    const QString plugin = httpGetPlugin::fileFor(installed(QStringLiteral("bin")));
+    QCOMPARE(plugin, installed(pluginFile()));
+    const httpGetPlugin::Loaded loaded = httpGetPlugin::loadFrom(plugin);
+    QVERIFY2(loaded.get, qPrintable(loaded.error));
 }
 
 void TestInstall::desktopEntryIsValidAndLaunchesTheProgram() {
@@ -281,7 +308,9 @@ void TestInstall::debianPackageComputesItsDependencies() {
     };
     const QString depends = field("Depends");
     for (const char *library :
-         {"libc6", "libfontconfig1", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
+         {"libc6", "libfontconfig1", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+          // Read from the network plug-in, which alone links it.
+          "libqt6network6"})
         QVERIFY2(names(depends, library), qPrintable(QLatin1String(library) + u" in "_s + depends));
     QVERIFY2(depends.contains(QLatin1String("libqt6core6 (>=")), qPrintable(depends));
     // It holds only the VNC and TUIO plug-ins, which the program never uses.
