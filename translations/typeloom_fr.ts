@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Web addresses cannot be read, as the network plug-in %1 could not be loaded: %2</source>
-        <translation>Les adresses web ne peuvent pas être lues, car le module d’extension réseau %1 n’a pas pu être chargé : %2</translation>
+        <translation>Les adresses web ne peuvent pas être lues, car le module d’extension réseau %1 n’a pas pu être chargé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -259,14 +259,14 @@
     </message>
     <message>
         <source>Typeloom   Symbol -&gt; Keystroke: %1</source>
-        <translation>Typeloom   Caractère -&gt; Touches : %1</translation>
+        <translation>Typeloom   Caractère -&gt; Touches&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>MapSize</name>
     <message>
         <source>Font Size: %1</source>
-        <translation>Taille : %1</translation>
+        <translation>Taille&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -280,14 +280,14 @@
     <name>Printer</name>
     <message>
         <source>Error %1: %2</source>
-        <translation>Erreur %1 : %2</translation>
+        <translation>Erreur %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>PrinterSetupComponent</name>
     <message>
         <source>The printer choice could not be saved in &quot;%1&quot;: %2.</source>
-        <translation>Le choix de l’imprimante n’a pas pu être enregistré dans « %1 » : %2.</translation>
+        <translation>Le choix de l’imprimante n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 Error</source>
@@ -310,11 +310,11 @@
     </message>
     <message>
         <source>Invalid property value: %1</source>
-        <translation>Valeur de propriété incorrecte : %1</translation>
+        <translation>Valeur de propriété incorrecte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Printer error: %1</source>
-        <translation>Erreur d’imprimante : %1</translation>
+        <translation>Erreur d’imprimante&#xa0;: %1</translation>
     </message>
     <message>
         <source>the printer cannot change while a document is open</source>
@@ -378,15 +378,15 @@
     </message>
     <message>
         <source>the printer &quot;%1&quot; is not installed any more</source>
-        <translation>l’imprimante « %1 » n’est plus installée</translation>
+        <translation>l’imprimante «&#xa0;%1&#xa0;» n’est plus installée</translation>
     </message>
     <message>
         <source>the document cannot be started on &quot;%1&quot;</source>
-        <translation>le document ne peut pas être commencé sur « %1 »</translation>
+        <translation>le document ne peut pas être commencé sur «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the font files of &quot;%1&quot; could not be read</source>
-        <translation>les fichiers de la police « %1 » n’ont pas pu être lus</translation>
+        <translation>les fichiers de la police «&#xa0;%1&#xa0;» n’ont pas pu être lus</translation>
     </message>
     <message>
         <source>a new page cannot be started</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>the document could not be sent to &quot;%1&quot;</source>
-        <translation>le document n’a pas pu être envoyé à « %1 »</translation>
+        <translation>le document n’a pas pu être envoyé à «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The PDF file &quot;%1&quot; cannot be written: %2</source>
@@ -412,7 +412,7 @@
     <name>Startup</name>
     <message>
         <source>Typeloom needs a graphical session: start it from a desktop, or without one through xvfb-run.</source>
-        <translation>Typeloom a besoin d’une session graphique : lancez-le depuis un bureau, ou sans bureau avec xvfb-run.</translation>
+        <translation>Typeloom a besoin d’une session graphique&#xa0;: lancez-le depuis un bureau, ou sans bureau avec xvfb-run.</translation>
     </message>
     <message>
         <source>Typeloom: no display could be opened (%1 is &quot;%2&quot;).</source>
@@ -633,7 +633,7 @@
     <name>Typeloom::HelpCommands</name>
     <message>
         <source>Simple help:</source>
-        <translation>Aide rapide :</translation>
+        <translation>Aide rapide&#xa0;:</translation>
     </message>
     <message>
         <source>¯¯¯¯¯¯¯¯¯</source>
@@ -662,11 +662,11 @@
     </message>
     <message>
         <source>Author:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Support:</source>
-        <translation>Assistance :</translation>
+        <translation>Assistance&#xa0;:</translation>
     </message>
     <message>
         <source>Copyright © %1</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Check For Update (Version [%1.%2.%3] available now)</source>
@@ -684,13 +684,13 @@
         <source>Version: %1
 
 A newer version of the &apos;%2&apos; is available now online</source>
-        <translation>Version : %1
+        <translation>Version&#xa0;: %1
 
-Une version plus récente de « %2 » est disponible en ligne</translation>
+Une version plus récente de «&#xa0;%2&#xa0;» est disponible en ligne</translation>
     </message>
     <message>
         <source>New &apos;%1&apos; version available</source>
-        <translation>Nouvelle version de « %1 » disponible</translation>
+        <translation>Nouvelle version de «&#xa0;%1&#xa0;» disponible</translation>
     </message>
     <message>
         <source>License: %1</source>
@@ -701,7 +701,7 @@ Une version plus récente de « %2 » est disponible en ligne</translation>
     <name>Typeloom::Lifecycle</name>
     <message>
         <source>could not save %1: %2</source>
-        <translation>impossible d’enregistrer %1 : %2</translation>
+        <translation>impossible d’enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be saved: %2.
@@ -728,13 +728,13 @@ You have uninstalled a font you once had on your system.
 Would you like to remove the font name from the list now?</source>
         <translation>Erreur d’affichage de la police --&gt;  &apos; %1 &apos;
 
-ERREUR : %2
+ERREUR&#xa0;: %2
 %3
 
 
-Cause la plus probable :
+Cause la plus probable&#xa0;:
 vous avez désinstallé une police qui se trouvait sur votre système.
-Voulez-vous retirer le nom de cette police de la liste ?</translation>
+Voulez-vous retirer le nom de cette police de la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Font Error</source>
@@ -797,27 +797,27 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>P&amp;rinter:</source>
-        <translation>&amp;Imprimante :</translation>
+        <translation>&amp;Imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;aper size:</source>
-        <translation>&amp;Format du papier :</translation>
+        <translation>&amp;Format du papier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
+        <translation>&amp;Copies&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;olour:</source>
-        <translation>C&amp;ouleur :</translation>
+        <translation>C&amp;ouleur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Two-sided:</source>
-        <translation>&amp;Recto verso :</translation>
+        <translation>&amp;Recto verso&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -828,11 +828,11 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>Installed version:</source>
-        <translation>Version installée :</translation>
+        <translation>Version installée&#xa0;:</translation>
     </message>
     <message>
         <source>Available version:</source>
-        <translation>Version disponible :</translation>
+        <translation>Version disponible&#xa0;:</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -844,7 +844,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>No address for update information is set, so %1 cannot tell whether a newer version exists. </source>
-        <translation>Aucune adresse d’informations de mise à jour n’est définie : %1 ne peut donc pas savoir si une version plus récente existe. </translation>
+        <translation>Aucune adresse d’informations de mise à jour n’est définie&#xa0;: %1 ne peut donc pas savoir si une version plus récente existe. </translation>
     </message>
     <message>
         <source>Reading the update information from %1…</source>
@@ -852,7 +852,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>%1 %2 is available. %1 does not install updates itself: get the new version from its web page or through your system&apos;s package manager.</source>
-        <translation>%1 %2 est disponible. %1 n’installe pas lui-même les mises à jour : obtenez la nouvelle version sur sa page web ou par le gestionnaire de paquets de votre système.</translation>
+        <translation>%1 %2 est disponible. %1 n’installe pas lui-même les mises à jour&#xa0;: obtenez la nouvelle version sur sa page web ou par le gestionnaire de paquets de votre système.</translation>
     </message>
     <message>
         <source>You have the newest version of %1.</source>
@@ -894,7 +894,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>Cannot catch termination signals: %1</source>
-        <translation>Impossible d’intercepter les signaux de fin : %1</translation>
+        <translation>Impossible d’intercepter les signaux de fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -909,7 +909,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>%1 n’a pas pu être lu : %2</translation>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The update check timed out: %1 did not send its whole answer within %2 seconds.</source>
@@ -1074,7 +1074,7 @@ Voulez-vous retirer le nom de cette police de la liste ?</translation>
     </message>
     <message>
         <source>Font begins with:</source>
-        <translation>La police commence par :</translation>
+        <translation>La police commence par&#xa0;:</translation>
     </message>
     <message>
         <source>Sample text showing the selected font displayed here.</source>

@@ -19,14 +19,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 
 using namespace Typeloom;
 
@@ -132,6 +135,7 @@ private Q_SLOTS:
     void accessKeysAreApart_data();
     void accessKeysAreApart();
     void japaneseDrawsInCjkFace();
+    void frenchPunctuationKeepsToItsWord();
     void writtenNamesStayEnglish();
     void spacebarFitsItsPrintedColumn_data();
     void spacebarFitsItsPrintedColumn();
@@ -367,6 +371,27 @@ void TestTranslations::japaneseDrawsInCjkFace() {
     const QSet<QString> families = drawingFamilies(app.form().chkQ, shown(app.form().chkQ->text()));
     QVERIFY2(families.contains(QStringLiteral("Noto Sans CJK JP")),
              qPrintable(QStringList(families.cbegin(), families.cend()).join(u',')));
+}
+
+// French sets a space before : ; ? ! and inside guillemets; a plain one lets
+// a caption or a message break there, leaving the sign alone at the start of
+// a line, so every one of them is a no-break space.
+void TestTranslations::frenchPunctuationKeepsToItsWord() {
+    QFile catalogue(QStringLiteral(TYPELOOM_TRANSLATIONS_DIR "/typeloom_fr.ts"));
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&catalogue);
+    const QRegularExpression plainSpace(QStringLiteral(" [:;?!\\x{bb}]|\\x{ab} "));
+    int texts = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement ||
+            (xml.name() != u"translation" && xml.name() != u"numerusform"))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        QVERIFY2(!plainSpace.match(text).hasMatch(), qPrintable(text));
+        ++texts;
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts > 0);
 }
 
 // What the settings keep is the same in every language: the PDF printer is
