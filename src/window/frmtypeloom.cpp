@@ -74,10 +74,9 @@ QChar jumpCharacter(int index) {
 // controls ask for the same three families dozens of times while it is built.
 QFont frmTypeloom::designFont(QLatin1StringView family, qreal points, bool bold, bool underline) {
     const QString name(family);
-    auto resolved = m_designFamilies.constFind(name);
-    if (resolved == m_designFamilies.cend())
-        resolved = m_designFamilies.insert(name, installedOr(name));
-    QFont font(*resolved);
+    if (!m_designFamilies.contains(name))
+        m_designFamilies.insert(name, installedOr(name));
+    QFont font(m_designFamilies.value(name));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
