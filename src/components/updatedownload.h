@@ -40,7 +40,7 @@ public:
 
 Q_SIGNALS:
     // error is a sentence for the user, empty when information was read.
-    void finished(const UpdateRead &result);
+    void finished(const Typeloom::UpdateRead &result);
 
 private:
     UpdateDownload(const QString &program, const QString &cacheFile, QObject *parent);

@@ -31,7 +31,9 @@ private Q_SLOTS:
 
 namespace {
 
-const QString kFileName = QFileInfo(QStringLiteral(TYPELOOM_HTTP_PLUGIN_PATH)).fileName();
+QString pluginFileName() {
+    return QFileInfo(QStringLiteral(TYPELOOM_HTTP_PLUGIN_PATH)).fileName();
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ void TestHttpGetPlugin::eachProgramLoadsItsOwnPlugin_data() {
                               .section(QLatin1Char('/'), 0, -2);
     const QString builtPlugin =
         QFileInfo(QStringLiteral(TYPELOOM_HTTP_PLUGIN_PATH)).canonicalFilePath();
-    const QString installed = QStringLiteral("/" TYPELOOM_PLUGIN_INSTALL_DIR "/") + kFileName;
+    const QString installed =
+        QStringLiteral("/" TYPELOOM_PLUGIN_INSTALL_DIR "/") + pluginFileName();
     QTest::newRow("this test") << QCoreApplication::applicationDirPath() << builtPlugin;
     QTest::newRow("the build tree's top") << build << builtPlugin;
     QTest::newRow("installed in /usr") << "/usr/bin"
@@ -81,7 +84,7 @@ void TestHttpGetPlugin::failureIsASentenceForTheUser() {
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString file = folder.filePath(kFileName);
+    const QString file = folder.filePath(pluginFileName());
     if (!contents.isEmpty()) {
         QFile bytes(file);
         QVERIFY(bytes.open(QIODevice::WriteOnly));
