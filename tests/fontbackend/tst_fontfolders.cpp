@@ -15,8 +15,6 @@
 
 #include <fontconfig/fcfreetype.h>
 
-#include <optional>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -114,6 +112,16 @@ QStringList filesOf(const FontconfigLibrary &library) {
     return files;
 }
 
+QStringList unlisted(const FontconfigLibrary &library, const QStringList &fonts) {
+    const QStringList listed = filesOf(library);
+    QStringList missing;
+    for (const QString &font : fonts) {
+        if (!listed.contains(font))
+            missing.append(font);
+    }
+    return missing;
+}
+
 bool makePipe(const QString &path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
@@ -166,37 +174,44 @@ void TestFontFolders::oddEntryWithoutCache() {
     QVERIFY(fonts.isValid());
     const QString odd = QDir(fonts.folder()).filePath(folder).append(u"/odd.ttf");
     QVERIFY(odd.startsWith(fonts.folder() + u'/'));
-    std::optional<PipeHangGuard> guard;
-    if (entry == QStringLiteral("pipe")) {
-        QVERIFY(makePipe(odd));
-        guard.emplace(odd, kNoPatience);
-    } else if (entry == QStringLiteral("link to a pipe")) {
-        QVERIFY(makePipe(fonts.outside(QStringLiteral("pipe"))));
-        QVERIFY(QFile::link(fonts.outside(QStringLiteral("pipe")), odd));
-        guard.emplace(fonts.outside(QStringLiteral("pipe")), kNoPatience);
-    } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), odd));
-    }
+    const QString pipe =
+        entry == QStringLiteral("pipe") ? odd : fonts.outside(QStringLiteral("pipe"));
+    const auto putOddEntry = [&] {
+        if (entry == QStringLiteral("pipe"))
+            return makePipe(odd);
+        return QFile::link(
+            entry == QStringLiteral("link to a pipe") ? pipe : QStringLiteral("/dev/zero"), odd);
+    };
+    // Beside the folder, for a link to lead to.
+    if (pipe != odd)
+        QVERIFY(makePipe(pipe));
+    const PipeHangGuard guard(pipe, kNoPatience);
+    QVERIFY(putOddEntry());
 
+    // The first start.
     FontconfigLibrary library;
-    QVERIFY2(!guard || !guard->released(), "reading the font folders blocked on the pipe");
+    QVERIFY2(!guard.released(), "reading the font folders blocked on the pipe");
     QVERIFY(library.isLoaded());
-    QStringList listed = filesOf(library);
-    for (const QString &font : fonts.fonts())
-        QVERIFY2(listed.contains(font), qPrintable(font));
-    QVERIFY(!listed.contains(odd));
+    QCOMPARE(unlisted(library, fonts.fonts()), QStringList());
+    QVERIFY(!filesOf(library).contains(odd));
     QVERIFY2(library.tableError().isEmpty(), qPrintable(library.tableError()));
     QCOMPARE(library.faces().size(),
              qsizetype(3 + QDir(kDejaVuFolder).entryList(QDir::Files).size()));
 
     // The folder is stamped as any other: once the odd entry is gone,
-    // fontconfig reads it again.
+    // fontconfig reads it again, and writes its cache.
     QVERIFY(QFile::remove(odd));
     QVERIFY(movedOn(QFileInfo(odd).path()));
     QVERIFY(library.bringUpToDate());
-    listed = filesOf(library);
-    for (const QString &font : fonts.fonts())
-        QVERIFY2(listed.contains(font), qPrintable(font));
+    QCOMPARE(unlisted(library, fonts.fonts()), QStringList());
+
+    // Put back, with that cache now out of date: a reload.
+    QVERIFY(putOddEntry());
+    QVERIFY(movedOn(QFileInfo(odd).path()));
+    QVERIFY(library.bringUpToDate());
+    QVERIFY2(!guard.released(), "reloading the font folders blocked on the pipe");
+    QCOMPARE(unlisted(library, fonts.fonts()), QStringList());
+    QVERIFY(!filesOf(library).contains(odd));
 }
 
 // A folder whose cache is valid is never scanned: what it holds besides
@@ -251,7 +266,7 @@ void TestFontFolders::unreadableFontIsSaid() {
     QCOMPARE(stepsOf(FontFolderWalk(rules.get())), planned);
     const FontconfigLibrary library;
     QVERIFY2(!guard.released(), "reading the font folders blocked on the pipe");
-    QVERIFY(filesOf(library).contains(fonts.fontInSubfolder()));
+    QCOMPARE(unlisted(library, fonts.fonts()), QStringList());
     QVERIFY2(library.tableError().contains(large), qPrintable(library.tableError()));
     QVERIFY2(library.tableError().contains(QStringLiteral("It is too large")),
              qPrintable(library.tableError()));
