@@ -155,8 +155,8 @@ void TestOddFontFiles::fontReplacedWhileRunning() {
 
 // The bold face's file becomes a pipe after the family was looked up: the
 // family is shown from its regular face, as when the bold file is gone, and
-// Qt is never handed the pipe. (The pipe is gone again before the next
-// category choice: fontconfig's own scan of a font folder would block on it.)
+// Qt is never handed the pipe. (The pipe goes again at the end: the font
+// folder is the next test's too.)
 void TestOddFontFiles::otherFaceReplacedByPipe() {
     InstalledFontCopy font(InstalledFontCopy::Reading::AtNextCategory);
     QVERIFY(font.isValid());
