@@ -25,7 +25,7 @@ test_packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format clazy
   x11-utils openbox wmctrl weston qt6-wayland
-  fonts-wine xfonts-75dpi fonts-urw-base35 fonts-noto-core fonts-dejavu-extra
+  fonts-wine xfonts-75dpi fonts-urw-base35 fonts-noto-core fonts-dejavu-extra fonts-inter-variable
   cups printer-driver-cups-pdf poppler-utils
   xdotool dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db librsvg2-bin reuse

@@ -178,6 +178,14 @@
         <source>fontconfig could not load its configuration.</source>
         <translation>fontconfig konnte seine Konfiguration nicht laden.</translation>
     </message>
+    <message>
+        <source>the folder could not be listed in full</source>
+        <translation>der Ordner konnte nicht vollständig aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>a font folder holds a pipe or a device, on which fontconfig would stall, so its fonts were read without fontconfig; these could not be read: %1</source>
+        <translation>ein Schriftartenordner enthält eine Pipe oder ein Gerät, an dem fontconfig hängen bliebe, daher wurden seine Schriftarten ohne fontconfig gelesen; diese konnten nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>FontconfigLoadCheck</name>

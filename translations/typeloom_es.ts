@@ -178,6 +178,14 @@
         <source>fontconfig could not load its configuration.</source>
         <translation>fontconfig no pudo cargar su configuración.</translation>
     </message>
+    <message>
+        <source>the folder could not be listed in full</source>
+        <translation>no se pudo listar la carpeta completa</translation>
+    </message>
+    <message>
+        <source>a font folder holds a pipe or a device, on which fontconfig would stall, so its fonts were read without fontconfig; these could not be read: %1</source>
+        <translation>una carpeta de fuentes contiene una tubería o un dispositivo en el que fontconfig se quedaría bloqueado, así que sus fuentes se leyeron sin fontconfig; estas no se pudieron leer: %1</translation>
+    </message>
 </context>
 <context>
     <name>FontconfigLoadCheck</name>

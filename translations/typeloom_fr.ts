@@ -178,6 +178,14 @@
         <source>fontconfig could not load its configuration.</source>
         <translation>fontconfig n’a pas pu charger sa configuration.</translation>
     </message>
+    <message>
+        <source>the folder could not be listed in full</source>
+        <translation>le dossier n’a pas pu être listé en entier</translation>
+    </message>
+    <message>
+        <source>a font folder holds a pipe or a device, on which fontconfig would stall, so its fonts were read without fontconfig; these could not be read: %1</source>
+        <translation>un dossier de polices contient un tube ou un périphérique sur lequel fontconfig resterait bloqué&#xa0;; ses polices ont donc été lues sans fontconfig, et celles-ci n’ont pas pu être lues&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FontconfigLoadCheck</name>

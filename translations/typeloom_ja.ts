@@ -176,6 +176,14 @@
         <source>fontconfig could not load its configuration.</source>
         <translation>fontconfig が設定を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>the folder could not be listed in full</source>
+        <translation>フォルダーの内容をすべて一覧できませんでした</translation>
+    </message>
+    <message>
+        <source>a font folder holds a pipe or a device, on which fontconfig would stall, so its fonts were read without fontconfig; these could not be read: %1</source>
+        <translation>フォントフォルダーに fontconfig が停止してしまうパイプまたはデバイスがあるため、そのフォントは fontconfig を使わずに読み込みました。次のものは読み込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>FontconfigLoadCheck</name>

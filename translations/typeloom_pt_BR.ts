@@ -178,6 +178,14 @@
         <source>fontconfig could not load its configuration.</source>
         <translation>O fontconfig não conseguiu carregar a sua configuração.</translation>
     </message>
+    <message>
+        <source>the folder could not be listed in full</source>
+        <translation>não foi possível listar a pasta inteira</translation>
+    </message>
+    <message>
+        <source>a font folder holds a pipe or a device, on which fontconfig would stall, so its fonts were read without fontconfig; these could not be read: %1</source>
+        <translation>uma pasta de fontes contém um pipe ou um dispositivo no qual o fontconfig travaria, por isso suas fontes foram lidas sem o fontconfig; estas não puderam ser lidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>FontconfigLoadCheck</name>

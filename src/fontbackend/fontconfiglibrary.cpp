@@ -6,7 +6,9 @@
 #include "core/filelock.h"
 #include "core/guardedfile.h"
 #include "fontbackend/fontconfigfaceentry.h"
+#include "fontbackend/fontfolderwalk.h"
 #include "fontbackend/freetypeface.h"
+#include "fontbackend/guardedfontscan.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -104,32 +106,16 @@ void appendStamps(std::vector<PathStamp> &stamps, FcStrList *paths) {
 // fontconfig judges its own caches. fontconfig compares folder times in whole
 // seconds, so a font installed in the second of the last load would go
 // unseen; these are exact.
-std::vector<PathStamp> stampsOf(FcConfig *rules, const std::vector<QByteArray> &folders) {
+std::vector<PathStamp> stampsOf(FcConfig *rules, const std::vector<PathStamp> &folders) {
     std::vector<PathStamp> stamps;
     appendStamps(stamps, FcConfigGetConfigFiles(rules));
-    for (const QByteArray &folder : folders)
-        stamps.push_back(PathStamp::of(folder));
+    stamps.insert(stamps.end(), folders.cbegin(), folders.cend());
     return stamps;
 }
 
-// The configured font folders and every folder below them, as fontconfig's
-// caches of them record it, in the order fontconfig itself visits them.
-std::vector<QByteArray> fontFoldersOf(FcConfig *rules) {
-    std::vector<QByteArray> folders;
-    forEachString(FcConfigGetFontDirs(rules),
-                  [&folders](const QByteArray &folder) { folders.push_back(folder); });
-    for (size_t i = 0; i < folders.size(); ++i) {
-        FcCache *cache = FcDirCacheRead(asFc(folders[i]), FcFalse, rules);
-        if (!cache)
-            continue;
-        for (int sub = 0; sub < FcCacheNumSubdir(cache); ++sub) {
-            const QByteArray folder(reinterpret_cast<const char *>(FcCacheSubdir(cache, sub)));
-            if (std::find(folders.cbegin(), folders.cend(), folder) == folders.cend())
-                folders.push_back(folder);
-        }
-        FcDirCacheUnload(cache);
-    }
-    return folders;
+void addFaces(FaceTable::Builder &builder, const FcFontSet *faces, int from = 0) {
+    for (int i = from; faces && i < faces->nfont; ++i)
+        builder.add(faceEntryOf(faces->fonts[i]));
 }
 
 } // namespace
@@ -182,28 +168,63 @@ bool FontconfigLibrary::loadSavedTable(fc::ConfigPtr &rules) {
 // The set is read from the parsed rules themselves, so the configuration is
 // parsed once: each configured folder goes into their application set, where
 // fontconfig applies its own selection rules as it would for the system set,
-// and the set is dropped again once the table holds it.
+// and the set is dropped again once the table holds it. A folder fontconfig
+// would stall on is read here instead (see FontFolderWalk).
 bool FontconfigLibrary::loadFromFontconfig(fc::ConfigPtr rules) {
     if (!rules)
         return false;
-    std::vector<QByteArray> configured;
-    forEachString(FcConfigGetFontDirs(rules.get()),
-                  [&configured](const QByteArray &folder) { configured.push_back(folder); });
     FcConfigAppFontClear(rules.get());
-    // A folder fontconfig cannot read adds nothing, as in its own loading.
-    for (const QByteArray &folder : configured)
-        (void)FcConfigAppFontAddDir(rules.get(), asFc(folder));
+    const FontFolderWalk walk(rules.get());
     FaceTable::Builder builder(configurationKey(rules.get()),
-                               stampsOf(rules.get(), fontFoldersOf(rules.get())));
-    const FcFontSet *fonts = FcConfigGetFonts(rules.get(), FcSetApplication);
-    for (int i = 0; fonts && i < fonts->nfont; ++i)
-        builder.add(faceEntryOf(fonts->fonts[i]));
+                               stampsOf(rules.get(), walk.folderStamps()));
+    readFolders(rules.get(), walk, builder);
     FcConfigAppFontClear(rules.get());
     m_rules = std::move(rules);
     adopt(builder.finish());
     m_fromSavedTable = false;
     save();
     return true;
+}
+
+// The faces go into the table in the order the folders are read. A folder
+// fontconfig cannot read adds nothing, as in its own loading. What the
+// program reads itself and cannot read is said, as those fonts are then
+// missing from the list.
+void FontconfigLibrary::readFolders(FcConfig *rules, const FontFolderWalk &walk,
+                                    FaceTable::Builder &builder) {
+    QStringList unread;
+    for (const QByteArray &folder : walk.partlyListed())
+        unread.append(QStringLiteral("%1 (%2)").arg(QFile::decodeName(folder),
+                                                    tr("the folder could not be listed in full")));
+    int tabled = 0;
+    for (const FontFolderWalk::Step &step : walk.steps()) {
+        switch (step.kind) {
+        case FontFolderWalk::Step::Kind::Tree: {
+            (void)FcConfigAppFontAddDir(rules, asFc(step.folder));
+            const FcFontSet *added = FcConfigGetFonts(rules, FcSetApplication);
+            addFaces(builder, added, tabled);
+            tabled = added ? added->nfont : 0;
+            break;
+        }
+        case FontFolderWalk::Step::Kind::Cached:
+            addFaces(builder, fc::FontSetPtr(FcCacheCopySet(step.cache)).get());
+            break;
+        case FontFolderWalk::Step::Kind::Files:
+            for (const QByteArray &file : step.files) {
+                const fc::FontSetPtr faces(FcFontSetCreate());
+                QString refusal;
+                if (faces && !scanFontFile(m_freeType, rules, file, faces.get(), &refusal))
+                    unread.append(QStringLiteral("%1 (%2)").arg(QFile::decodeName(file), refusal));
+                addFaces(builder, faces.get());
+            }
+            break;
+        }
+    }
+    if (!unread.isEmpty())
+        reportTableError(tr("a font folder holds a pipe or a device, on which fontconfig would "
+                            "stall, so its fonts were read without fontconfig; these could not "
+                            "be read: %1")
+                             .arg(unread.join(QStringLiteral("; "))));
 }
 
 void FontconfigLibrary::adopt(FaceTable table) {
@@ -236,7 +257,7 @@ void FontconfigLibrary::save() {
 }
 
 void FontconfigLibrary::reportTableError(const QString &error) {
-    m_tableError = error;
+    m_tableError = m_tableError.isEmpty() ? error : m_tableError + u'\n' + error;
     std::fprintf(stderr, "Typeloom: %s\n", qPrintable(error));
 }
 

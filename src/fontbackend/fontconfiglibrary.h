@@ -20,6 +20,8 @@
 
 namespace Typeloom {
 
+class FontFolderWalk;
+
 // The program's own view of the system's whole font set. Qt draws from a
 // configuration of its own that holds only the faces the window needs
 // (QtFontSet); the catalogue, the font check and every file lookup come here,
@@ -47,9 +49,10 @@ public:
     FcConfig *config() const { return m_rules.get(); }
     // Whether the faces came from the saved table, not from fontconfig.
     bool startedFromSavedTable() const { return m_fromSavedTable; }
-    // What went wrong with the saved table at the last load, if anything:
-    // it could not be read, or not be saved. Also said on stderr, since it
-    // costs only the speed of the start.
+    // What went wrong at the last load, if anything: the saved table could
+    // not be read, or not be saved (which costs only the speed of the next
+    // start), or fonts of a folder fontconfig would stall on could not be
+    // read. Also said on stderr.
     QString tableError() const { return m_tableError; }
 
     // Loads the set again when a font folder or a configuration file changed
@@ -99,6 +102,7 @@ private:
 
     bool loadSavedTable(fc::ConfigPtr &rules);
     bool loadFromFontconfig(fc::ConfigPtr rules);
+    void readFolders(FcConfig *rules, const FontFolderWalk &walk, FaceTable::Builder &builder);
     void adopt(FaceTable table);
     void save();
     void reportTableError(const QString &error);

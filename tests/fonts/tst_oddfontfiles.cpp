@@ -4,18 +4,11 @@
 #include "core/atomicfile.h"
 #include "core/facetable.h"
 #include "fonts/fontfixtures.h"
+#include "support/pipehangguard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <fcntl.h>
-#include <mutex>
-#include <thread>
-#include <unistd.h>
 
 using namespace Typeloom;
 
@@ -36,52 +29,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-// Lets a reader blocked on the pipe go on, with an end of file, if the test
-// has not finished with it within a minute: a guard against a hang, which
-// would otherwise end only with the test's time-out, not a measure of speed.
-class PipeHangGuard {
-public:
-    explicit PipeHangGuard(const QString &pipe)
-        : m_pipe(QFile::encodeName(pipe))
-        , m_thread([this] { guard(); }) {}
-    ~PipeHangGuard() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-    PipeHangGuard(const PipeHangGuard &) = delete;
-    PipeHangGuard &operator=(const PipeHangGuard &) = delete;
-
-    // Whether the program had to be let go.
-    bool released() const { return m_released; }
-
-private:
-    void guard() {
-        std::unique_lock lock(m_mutex);
-        const auto finished = [this] { return m_finished; };
-        if (m_changed.wait_for(lock, std::chrono::minutes(1), finished))
-            return;
-        m_released = true;
-        // Opening it for writing wakes a reader blocked in its open; closing it
-        // again ends what that reader reads.
-        while (!m_changed.wait_for(lock, std::chrono::milliseconds(100), finished)) {
-            const int fd = ::open(m_pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-
-    QByteArray m_pipe;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_finished = false;
-    std::atomic<bool> m_released = false;
-    std::thread m_thread;
-};
 
 qint64 residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -208,8 +155,8 @@ void TestOddFontFiles::fontReplacedWhileRunning() {
 
 // The bold face's file becomes a pipe after the family was looked up: the
 // family is shown from its regular face, as when the bold file is gone, and
-// Qt is never handed the pipe. (The pipe is gone again before the next
-// category choice: fontconfig's own scan of a font folder would block on it.)
+// Qt is never handed the pipe. (The pipe goes again at the end: the font
+// folder is the next test's too.)
 void TestOddFontFiles::otherFaceReplacedByPipe() {
     InstalledFontCopy font(InstalledFontCopy::Reading::AtNextCategory);
     QVERIFY(font.isValid());
