@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -380,14 +379,15 @@ void TestTranslations::frenchPunctuationKeepsToItsWord() {
     QFile catalogue(QStringLiteral(TYPELOOM_TRANSLATIONS_DIR "/typeloom_fr.ts"));
     QVERIFY(catalogue.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&catalogue);
-    const QRegularExpression plainSpace(QStringLiteral(" [:;?!\\x{bb}]|\\x{ab} "));
     int texts = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement ||
             (xml.name() != u"translation" && xml.name() != u"numerusform"))
             continue;
         const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        QVERIFY2(!plainSpace.match(text).hasMatch(), qPrintable(text));
+        for (const QChar sign : QStringView(u":;?!\u00bb"))
+            QVERIFY2(!text.contains(QLatin1Char(' ') + sign), qPrintable(text));
+        QVERIFY2(!text.contains(QStringView(u"\u00ab ")), qPrintable(text));
         ++texts;
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
