@@ -161,6 +161,17 @@
     </message>
 </context>
 <context>
+    <name>FontProblems</name>
+    <message>
+        <source>Installed fonts</source>
+        <translation>Polices installées</translation>
+    </message>
+    <message>
+        <source>Typeloom lists the installed fonts it could read, but %1.</source>
+        <translation>Typeloom affiche les polices installées qu’il a pu lire, mais %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontconfigLibrary</name>
     <message>
         <source>the saved table of fonts %1 cannot be read: %2</source>

@@ -159,6 +159,17 @@
     </message>
 </context>
 <context>
+    <name>FontProblems</name>
+    <message>
+        <source>Installed fonts</source>
+        <translation>インストール済みのフォント</translation>
+    </message>
+    <message>
+        <source>Typeloom lists the installed fonts it could read, but %1.</source>
+        <translation>Typeloom は読み取れたインストール済みのフォントを表示していますが、%1。</translation>
+    </message>
+</context>
+<context>
     <name>FontconfigLibrary</name>
     <message>
         <source>the saved table of fonts %1 cannot be read: %2</source>

@@ -8,6 +8,7 @@
 #include "app/layoutcontroller.h"
 #include "app/lifecycle.h"
 #include "app/systemfonts.h"
+#include "app/tellingcatalogue.h"
 #include "app/viewcommands.h"
 #include "charmap/charmapcontroller.h"
 #include "components/backgroundwork.h"
@@ -45,10 +46,18 @@ QString labelFontFor(const QString &language, const InstalledFonts &installed) {
     });
     return drawn != faces.cend() ? *drawn : ChrMapPrintout::defaultLabelFontName();
 }
+// Whichever catalogue lists the fonts, the user hears of its problems.
+Services withTellingCatalogue(Services services) {
+    if (services.catalogue && services.messageBox)
+        services.catalogue =
+            std::make_unique<TellingCatalogue>(std::move(services.catalogue), *services.messageBox);
+    return services;
+}
+
 } // namespace
 
 TypeloomApp::TypeloomApp(Services services)
-    : m_services(std::move(services))
+    : m_services(withTellingCatalogue(std::move(services)))
     , m_form(std::make_unique<frmTypeloom>())
     , m_categories(std::make_unique<CategoryController>(
           m_form->optSymF, *m_form->fntLst, *m_form->lblDum(frmTypeloom::CountHeading),

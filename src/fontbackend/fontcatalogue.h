@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Typeloom {
 
@@ -34,6 +35,9 @@ public:
     FontCatalogue() = default;
     virtual ~FontCatalogue();
     virtual QList<FontFamilyRecord> families() const = 0;
+    // What went wrong while the families were read, each problem once, as the
+    // end of a sentence for the user; empty when nothing did.
+    virtual QStringList takeProblems() { return {}; }
 };
 
 } // namespace Typeloom

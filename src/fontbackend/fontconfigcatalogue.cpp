@@ -40,4 +40,8 @@ QList<FontFamilyRecord> FontconfigCatalogue::families() const {
     return m_families;
 }
 
+QStringList FontconfigCatalogue::takeProblems() {
+    return m_library.takeUntoldErrors();
+}
+
 } // namespace Typeloom

@@ -23,6 +23,7 @@ public:
     explicit FontconfigCatalogue(FontconfigLibrary &library);
 
     QList<FontFamilyRecord> families() const override;
+    QStringList takeProblems() override;
 
 private:
     FontconfigLibrary &m_library;

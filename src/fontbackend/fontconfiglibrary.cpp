@@ -258,6 +258,7 @@ void FontconfigLibrary::save() {
 
 void FontconfigLibrary::reportTableError(const QString &error) {
     m_tableError = m_tableError.isEmpty() ? error : m_tableError + u'\n' + error;
+    m_untoldErrors.append(error);
     std::fprintf(stderr, "Typeloom: %s\n", qPrintable(error));
 }
 

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +56,8 @@ public:
     // start), or fonts of a folder fontconfig would stall on could not be
     // read. Also said on stderr.
     QString tableError() const { return m_tableError; }
+    // The errors reported since the last call, for the user.
+    QStringList takeUntoldErrors() { return std::exchange(m_untoldErrors, {}); }
 
     // Loads the set again when a font folder or a configuration file changed
     // since the last load. True when it did.
@@ -115,6 +119,7 @@ private:
 
     QString m_tableFile;
     QString m_tableError;
+    QStringList m_untoldErrors;
     // A saved table that is there but could not be read, to be replaced.
     bool m_tableUnreadable = false;
     fc::ConfigPtr m_rules;
