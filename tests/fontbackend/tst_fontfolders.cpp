@@ -49,8 +49,13 @@ namespace {
 // once, and the test fails.
 constexpr std::chrono::milliseconds kNoPatience{0};
 
-const QString kDejaVuFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu");
-const QString kDejaVuSans = kDejaVuFolder + QStringLiteral("/DejaVuSans.ttf");
+QString dejaVuFolder() {
+    return QStringLiteral("/usr/share/fonts/truetype/dejavu");
+}
+
+QString dejaVuSans() {
+    return dejaVuFolder() + QStringLiteral("/DejaVuSans.ttf");
+}
 
 // The user's font folder of a test: a font at its top, one in a subfolder
 // nothing odd is in, and one in a subfolder an odd entry may be put in; read
@@ -61,9 +66,9 @@ public:
         : m_previous(qgetenv("FONTCONFIG_FILE")) {
         const QDir root(folder());
         m_valid = root.mkpath(QStringLiteral("clean")) && root.mkpath(QStringLiteral("sub")) &&
-                  QFile::copy(kDejaVuSans, fontAtTop()) &&
-                  QFile::copy(kDejaVuSans, fontInCleanFolder()) &&
-                  QFile::copy(kDejaVuSans, fontInSubfolder()) && writeConfiguration(cacheFolder);
+                  QFile::copy(dejaVuSans(), fontAtTop()) &&
+                  QFile::copy(dejaVuSans(), fontInCleanFolder()) &&
+                  QFile::copy(dejaVuSans(), fontInSubfolder()) && writeConfiguration(cacheFolder);
     }
 
     ~UserFonts() { qputenv("FONTCONFIG_FILE", m_previous); }
@@ -77,7 +82,7 @@ public:
     QString fontInSubfolder() const { return folder() + QStringLiteral("/sub/Sub.ttf"); }
     QString outside(const QString &name) const { return m_dir.filePath(name); }
     QStringList fonts() const {
-        return {fontAtTop(), fontInCleanFolder(), fontInSubfolder(), kDejaVuSans};
+        return {fontAtTop(), fontInCleanFolder(), fontInSubfolder(), dejaVuSans()};
     }
 
 private:
@@ -89,7 +94,7 @@ private:
         file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n"
                                   "  <dir>%1</dir>\n  <dir>%2</dir>\n  <cachedir>%3</cachedir>\n"
                                   "</fontconfig>\n")
-                       .arg(folder().toHtmlEscaped(), kDejaVuFolder, cacheFolder.toHtmlEscaped())
+                       .arg(folder().toHtmlEscaped(), dejaVuFolder(), cacheFolder.toHtmlEscaped())
                        .toUtf8());
         // fontconfig reads the variable at each parse, so each library built
         // from now on reads this configuration.
@@ -196,7 +201,7 @@ void TestFontFolders::oddEntryWithoutCache() {
     QVERIFY(!filesOf(library).contains(odd));
     QVERIFY2(library.tableError().isEmpty(), qPrintable(library.tableError()));
     QCOMPARE(library.faces().size(),
-             qsizetype(3 + QDir(kDejaVuFolder).entryList(QDir::Files).size()));
+             qsizetype(3 + QDir(dejaVuFolder()).entryList(QDir::Files).size()));
 
     // The folder is stamped as any other: once the odd entry is gone,
     // fontconfig reads it again, and writes its cache.
@@ -234,7 +239,7 @@ void TestFontFolders::validCacheIsReadAsUsual() {
     const fc::ConfigPtr rules = fc::parsedConfiguration();
     QVERIFY(rules);
     const QList<QPair<Kind, QString>> usual{{Kind::Tree, fonts.folder()},
-                                            {Kind::Tree, kDejaVuFolder}};
+                                            {Kind::Tree, dejaVuFolder()}};
     QCOMPARE(stepsOf(FontFolderWalk(rules.get())), usual);
     const FontconfigLibrary library;
     QVERIFY2(!guard.released(), "reading the font folders blocked on the pipe");
@@ -262,7 +267,7 @@ void TestFontFolders::unreadableFontIsSaid() {
         {Kind::Files, fonts.folder()},
         {Kind::Tree, fonts.folder() + QStringLiteral("/clean")},
         {Kind::Files, fonts.folder() + QStringLiteral("/sub")},
-        {Kind::Tree, kDejaVuFolder}};
+        {Kind::Tree, dejaVuFolder()}};
     QCOMPARE(stepsOf(FontFolderWalk(rules.get())), planned);
     const FontconfigLibrary library;
     QVERIFY2(!guard.released(), "reading the font folders blocked on the pipe");
@@ -275,7 +280,7 @@ void TestFontFolders::unreadableFontIsSaid() {
 
 void TestFontFolders::scanDescribesFacesAsFontconfig_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("TrueType") << kDejaVuSans;
+    QTest::newRow("TrueType") << dejaVuSans();
     QTest::newRow("collection") << "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
     // Named instances, one of them at the default coordinates, and the
     // variable face itself.
