@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
@@ -35,6 +36,12 @@ using ObjectSetPtr = std::unique_ptr<FcObjectSet, ObjectSetDeleter>;
 using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
 using StrListPtr = std::unique_ptr<FcStrList, StrListDeleter>;
+
+// Bytes as fontconfig's strings; the texts the program hands it end in a NUL,
+// as QByteArray's and the table's do.
+inline const FcChar8 *asFc(QByteArrayView text) {
+    return reinterpret_cast<const FcChar8 *>(text.data());
+}
 
 // The environment's configuration, parsed: its rules and the folders it
 // names, with no font folder scanned and no cache opened. Null when it does

@@ -71,11 +71,6 @@ quint32 foldedNameHash(const FcChar8 *name) {
     return hash;
 }
 
-// A table's texts end in a NUL, as fontconfig's strings do.
-const FcChar8 *asFc(QByteArrayView text) {
-    return reinterpret_cast<const FcChar8 *>(text.data());
-}
-
 // Calls `visit` with each string of `strings`, which it then releases.
 template <typename Visit> void forEachString(FcStrList *strings, Visit &&visit) {
     const fc::StrListPtr list(strings);
@@ -200,7 +195,7 @@ void FontconfigLibrary::readFolders(FcConfig *rules, const FontFolderWalk &walk,
     for (const FontFolderWalk::Step &step : walk.steps()) {
         switch (step.kind) {
         case FontFolderWalk::Step::Kind::Tree: {
-            (void)FcConfigAppFontAddDir(rules, asFc(step.folder));
+            (void)FcConfigAppFontAddDir(rules, fc::asFc(step.folder));
             const FcFontSet *added = FcConfigGetFonts(rules, FcSetApplication);
             addFaces(builder, added, tabled);
             tabled = added ? added->nfont : 0;
@@ -335,7 +330,7 @@ const std::vector<FontconfigLibrary::NameEntry> &FontconfigLibrary::nameIndex() 
     m_names.clear();
     for (quint32 i = 0; i < quint32(m_table.size()); ++i) {
         m_table.forEachName(i, [this, i](const FaceTable::Name &name) {
-            m_names.push_back({foldedNameHash(asFc(name.text)), i});
+            m_names.push_back({foldedNameHash(fc::asFc(name.text)), i});
         });
     }
     std::sort(m_names.begin(), m_names.end(), [](const NameEntry &a, const NameEntry &b) {
@@ -367,7 +362,7 @@ std::vector<quint32> FontconfigLibrary::facesNamed(const QByteArray &family) con
 bool FontconfigLibrary::isNamed(quint32 face, const FcChar8 *family) const {
     bool named = false;
     m_table.forEachName(face, [&named, family](const FaceTable::Name &name) {
-        named = named || FcStrCmpIgnoreCase(asFc(name.text), family) == 0;
+        named = named || FcStrCmpIgnoreCase(fc::asFc(name.text), family) == 0;
     });
     return named;
 }
@@ -384,10 +379,10 @@ FcPattern *FontconfigLibrary::patternOf(quint32 face) const {
         return known->second.get();
     const QByteArrayView file = m_table.file(face);
     const FreeTypeFace read(m_freeType, GuardedFile(QString::fromUtf8(file)), m_table.index(face));
-    fc::PatternPtr pattern(
-        read.isOpen()
-            ? FcFreeTypeQueryFace(read.face(), asFc(file), unsigned(m_table.index(face)), nullptr)
-            : nullptr);
+    fc::PatternPtr pattern(read.isOpen()
+                               ? FcFreeTypeQueryFace(read.face(), fc::asFc(file),
+                                                     unsigned(m_table.index(face)), nullptr)
+                               : nullptr);
     if (pattern)
         FcConfigSubstitute(m_rules.get(), pattern.get(), FcMatchScan);
     else
@@ -402,10 +397,10 @@ fc::PatternPtr FontconfigLibrary::standInFor(quint32 face) const {
     fc::PatternPtr pattern(FcPatternCreate());
     if (!pattern)
         return pattern;
-    FcPatternAddString(pattern.get(), FC_FILE, asFc(m_table.file(face)));
+    FcPatternAddString(pattern.get(), FC_FILE, fc::asFc(m_table.file(face)));
     FcPatternAddInteger(pattern.get(), FC_INDEX, m_table.index(face));
     for (const FaceTable::Name &name : m_table.names(face))
-        FcPatternAddString(pattern.get(), FC_FAMILY, asFc(name.text));
+        FcPatternAddString(pattern.get(), FC_FAMILY, fc::asFc(name.text));
     FcPatternAddBool(pattern.get(), FC_OUTLINE, m_table.outline(face));
     return pattern;
 }

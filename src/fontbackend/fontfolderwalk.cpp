@@ -17,10 +17,6 @@ namespace Typeloom {
 
 namespace {
 
-const FcChar8 *asFc(const QByteArray &text) {
-    return reinterpret_cast<const FcChar8 *>(text.constData());
-}
-
 enum class EntryKind { File, Folder, Other, Unreachable };
 
 // What an entry is once links are followed. The kind the listing gives is
@@ -91,7 +87,7 @@ FontFolderWalk::~FontFolderWalk() {
 // the folder is not listed. Its subfolders are the cache's.
 FontFolderWalk::Folder FontFolderWalk::look(FcConfig *rules, const QByteArray &path) {
     Folder folder;
-    folder.cache = FcDirCacheLoad(asFc(path), rules, nullptr);
+    folder.cache = FcDirCacheLoad(fc::asFc(path), rules, nullptr);
     if (!folder.cache) {
         list(path, folder);
         return folder;

@@ -38,7 +38,6 @@ public:
         : m_library(library)
         , m_rules(rules)
         , m_file(file)
-        , m_path(QFile::decodeName(file))
         , m_faces(faces) {}
 
     // False when the face could not be described: fontconfig's scan then
@@ -82,8 +81,7 @@ private:
     }
 
     bool add(const FreeTypeFace &face, unsigned id) {
-        fc::PatternPtr pattern(FcFreeTypeQueryFace(
-            face.face(), reinterpret_cast<const FcChar8 *>(m_file.constData()), id, nullptr));
+        fc::PatternPtr pattern(FcFreeTypeQueryFace(face.face(), fc::asFc(m_file), id, nullptr));
         if (!pattern)
             return false;
         FcConfigSubstitute(m_rules, pattern.get(), FcMatchScan);
@@ -96,7 +94,6 @@ private:
     const FreeTypeLibrary &m_library;
     FcConfig *m_rules;
     const QByteArray &m_file;
-    const QString m_path;
     FcFontSet *m_faces;
 };
 
